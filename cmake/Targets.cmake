@@ -1,0 +1,36 @@
+# The sources of a target are all the .cpp files below its folder.
+function(dravel_sources result folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# dravel_library(<folder> [PUBLIC <lib>...] [PRIVATE <lib>...] [EXCLUDE <regex>])
+# Makes the library dravel_<folder> out of one folder of src/.
+function(dravel_library folder)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" EXCLUDE "PUBLIC;PRIVATE")
+    dravel_sources(sources ${folder})
+    if(ARG_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX ${ARG_EXCLUDE})
+    endif()
+    if(NOT sources)
+        add_library(dravel_${folder} INTERFACE)
+        target_link_libraries(dravel_${folder} INTERFACE ${ARG_PUBLIC})
+        return()
+    endif()
+    add_library(dravel_${folder} STATIC ${sources})
+    target_include_directories(dravel_${folder} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(dravel_${folder} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+endfunction()
+
+# dravel_tests(<folder> <lib>...)
+# Makes the test program <folder>_tests out of one folder of tests/.
+function(dravel_tests folder)
+    dravel_sources(sources ${folder})
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${folder}_tests ${sources})
+    target_link_libraries(${folder}_tests PRIVATE ${ARGN} dravel_test_support GTest::gmock_main)
+    gtest_discover_tests(${folder}_tests TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST
+                         DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+endfunction()
