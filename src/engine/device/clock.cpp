@@ -1,0 +1,45 @@
+#include "engine/device/clock.h"
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+
+namespace engine {
+
+namespace chrono = std::chrono;
+
+std::int64_t SystemClock::NowMilliseconds() const {
+    return chrono::floor<chrono::milliseconds>(chrono::system_clock::now().time_since_epoch()).count();
+}
+
+Date SystemClock::Today() const {
+    constexpr int kFirstYear = 1900;
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + kFirstYear, local.tm_mon + 1, local.tm_mday};
+}
+
+void SimulatedClock::SetToNoon(Date date) {
+    constexpr chrono::hours kNoon{12};
+    const chrono::sys_days day = chrono::year(date.year) / date.month / date.day;
+    SetMilliseconds(chrono::milliseconds(day.time_since_epoch() + kNoon).count());
+}
+
+void SimulatedClock::SetMilliseconds(std::int64_t now) {
+    setMilliseconds_ = now;
+    elapsedSeconds_ = 0;
+}
+
+std::int64_t SimulatedClock::NowMilliseconds() const {
+    return setMilliseconds_ + std::llround(elapsedSeconds_ * std::milli::den);
+}
+
+Date SimulatedClock::Today() const {
+    const chrono::sys_time<chrono::milliseconds> now{chrono::milliseconds(NowMilliseconds())};
+    const chrono::year_month_day date = chrono::floor<chrono::days>(now);
+    return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+            static_cast<int>(static_cast<unsigned>(date.day()))};
+}
+
+}  // namespace engine
