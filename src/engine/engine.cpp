@@ -18,6 +18,7 @@
 #include "engine/scene/collider.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
+#include "engine/tween/tween_player.h"
 
 namespace engine {
 namespace {
@@ -89,6 +90,7 @@ struct Engine::Services {
     Assets assets{FilesInFolder(settings.assetFolder), behaviours};
     Scene scene;
     SceneLoader sceneLoader{scene};
+    TweenPlayer tweens;
     WorldPainter worldPainter;
     PerRunObjects perRun;
 
@@ -139,6 +141,7 @@ void Engine::Step(double seconds) {
     run.pointer.BeginFrame();
     run.scene.StartBehaviours();
     run.scene.Update();
+    run.tweens.Advance(run.frameTime);
     // Once more, so that nothing that appeared in this frame is drawn before it has started.
     run.scene.StartBehaviours();
     run.scene.LateUpdate();
@@ -246,6 +249,10 @@ Scene& GetScene() {
 
 SceneLoader& GetSceneLoader() {
     return Current().sceneLoader;
+}
+
+TweenPlayer& GetTweenPlayer() {
+    return Current().tweens;
 }
 
 std::size_t detail::NewPerRunSlot() {
