@@ -1,0 +1,47 @@
+#include "app/init.h"
+
+#include "app/registration.h"
+#include "core/async/one_thread_synchronization_context.h"
+#include "core/components/entity.h"
+#include "core/time/timer_component.h"
+#include "engine/assets/properties.h"
+#include "engine/engine.h"
+
+namespace OrvModel {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+
+/// The order matters: each may use those before it as it awakens, and they are disposed in the same order.
+void AddServices(Scene& scene) {
+    scene.AddComponent<TimerComponent>();
+}
+
+}  // namespace
+
+void Init::Read(const engine::Properties& properties) {
+    properties.ReadChoice("GameMode", GameMode, {{"Test", GameMode::Test}, {"Release", GameMode::Release}});
+    properties.Read("isEditorMode", isEditorMode);
+}
+
+void Init::OnCreate() {
+    engine::SetTargetFrameRate(kFramesPerSecond);
+}
+
+void Init::OnStart() {
+    Define::Current().GameMode = GameMode;
+    Define::Current().IsAsync = !isEditorMode;
+    StartAsync().Coroutine();
+}
+
+OrvVoid Init::StartAsync() {
+    // The first use ties the context to this thread.
+    OneThreadSynchronizationContext::Instance();
+    Owner().KeepAcrossLoads();
+    Game::EventSystem().Add(DLLType::Model, ProgramModule());
+    AddServices(Game::Scene());
+    Game::EventSystem().Run(EventIdType::InitSceneStart);
+    co_return;
+}
+
+}  // namespace OrvModel

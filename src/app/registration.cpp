@@ -1,0 +1,22 @@
+#include "app/registration.h"
+
+#include "app/init.h"
+#include "core/registration.h"
+#include "engine/assets/behaviour_registry.h"
+#include "resources/registration.h"
+
+namespace OrvModel {
+
+CodeModule ProgramModule() {
+    CodeModule module;
+    RegisterCore(module);
+    RegisterResources(module);
+    return module;
+}
+
+void RegisterProgramBehaviours(engine::BehaviourRegistry& behaviours) {
+    RegisterCoreBehaviours(behaviours);
+    behaviours.Add<Init>("Init");
+}
+
+}  // namespace OrvModel

@@ -1,0 +1,53 @@
+#include "core/events/named_events.h"
+
+#include "engine/base/log.h"
+
+#include <algorithm>
+
+namespace OrvModel {
+namespace {
+
+constexpr std::size_t kBuckets = 512;
+
+}  // namespace
+
+NamedEvents::NamedEvents() : buckets_(kBuckets) {}
+
+void NamedEvents::Add(EventName name, std::shared_ptr<IEvent> handler) {
+    Entry* entry = Find(name);
+    if (entry == nullptr) {
+        Entry*& bucket = buckets_[name.Hash() % kBuckets];
+        entry = bucket = &entries_.emplace_back(Entry{std::string(name.Text()), {}, bucket});
+    }
+    entry->handlers.push_back(handler.get());
+    handlers_.push_back(std::move(handler));
+}
+
+void NamedEvents::Clear() {
+    std::ranges::fill(buckets_, nullptr);
+    entries_.clear();
+    handlers_.clear();
+}
+
+void NamedEvents::Raise(const EventName& name, Arguments arguments) const {
+    const Entry* entry = Find(name);
+    if (entry == nullptr) {
+        return;
+    }
+    // By index: a handler may register another.
+    for (std::size_t i = 0; i < entry->handlers.size(); ++i) {
+        if (IEvent* handler = entry->handlers[i]) {
+            engine::Guarded([&] { handler->Handle(arguments); });
+        }
+    }
+}
+
+NamedEvents::Entry* NamedEvents::Find(const EventName& name) const {
+    Entry* entry = buckets_[name.Hash() % kBuckets];
+    while (entry != nullptr && entry->name != name.Text()) {
+        entry = entry->next;
+    }
+    return entry;
+}
+
+}  // namespace OrvModel

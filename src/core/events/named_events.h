@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/events/event.h"
+
+namespace OrvModel {
+
+/// The handlers of the named events, by name. Part of the event system.
+///
+/// Raising is frequent and the names are few and fixed, so the table is a power-of-two array indexed by the
+/// hash that the name brings along.
+class NamedEvents {
+public:
+    NamedEvents();
+
+    /// A null handler is kept and skipped.
+    void Add(EventName name, std::shared_ptr<IEvent> handler);
+    void Clear();
+
+    /// Runs the name's handlers in order; what one throws is logged.
+    void Raise(const EventName& name, Arguments arguments) const;
+
+private:
+    struct Entry {
+        std::string name;
+        std::vector<IEvent*> handlers;
+        /// The next entry in the same bucket.
+        Entry* next = nullptr;
+    };
+
+    Entry* Find(const EventName& name) const;
+
+    std::vector<Entry*> buckets_;
+    std::deque<Entry> entries_;
+    std::vector<std::shared_ptr<IEvent>> handlers_;
+};
+
+}  // namespace OrvModel
