@@ -4,7 +4,10 @@
 #include "core/async/one_thread_synchronization_context.h"
 #include "core/components/entity.h"
 #include "core/time/timer_component.h"
+#include "data/config/config_component.h"
+#include "data/save/saved_values.h"
 #include "engine/assets/properties.h"
+#include "engine/base/log.h"
 #include "engine/engine.h"
 
 namespace OrvModel {
@@ -15,6 +18,7 @@ constexpr int kFramesPerSecond = 60;
 /// The order matters: each may use those before it as it awakens, and they are disposed in the same order.
 void AddServices(Scene& scene) {
     scene.AddComponent<TimerComponent>();
+    scene.AddComponent<ConfigComponent>();
 }
 
 }  // namespace
@@ -40,6 +44,8 @@ OrvVoid Init::StartAsync() {
     Owner().KeepAcrossLoads();
     Game::EventSystem().Add(DLLType::Model, ProgramModule());
     AddServices(Game::Scene());
+    // Before any view can make a sound. A damaged value must not keep the login view from showing.
+    engine::Guarded(UnitFactory::GetSetData);
     Game::EventSystem().Run(EventIdType::InitSceneStart);
     co_return;
 }

@@ -2,6 +2,7 @@
 
 #include "app/init.h"
 #include "core/registration.h"
+#include "data/registration.h"
 #include "engine/assets/behaviour_registry.h"
 #include "resources/registration.h"
 
@@ -11,6 +12,7 @@ CodeModule ProgramModule() {
     CodeModule module;
     RegisterCore(module);
     RegisterResources(module);
+    RegisterData(module);
     return module;
 }
 

@@ -13,8 +13,8 @@ namespace OrvModel::SaveStore {
 std::string Read(const std::string& key, const std::string& fallback);
 void Write(const std::string& key, const std::string& text);
 
-/// Runs `parse` on behalf of `key`. If it throws, the save counts as damaged, and the failure goes
-/// on as a std::runtime_error that names the key.
+/// Runs `parse` on behalf of `key`. If it throws std::invalid_argument, the save counts as damaged, and the
+/// failure goes on as a std::runtime_error that names the key.
 void Parse(const std::string& key, const std::function<void()>& parse);
 
 }  // namespace OrvModel::SaveStore

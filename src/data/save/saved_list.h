@@ -21,6 +21,19 @@ inline constexpr char kFieldSeparator = '_';
 template <class Value>
 inline constexpr std::size_t kValueFields = std::is_aggregate_v<Value> ? 2 : 1;
 
+/// Throws unless `map`, a list of `what`, has record `id`.
+template <class Value>
+void Require(const SavedMap<Value>& map, int id, std::string_view what) {
+    if (!map.contains(id))
+        throw std::out_of_range(fmt::format("the saved game has no {} {}", what, id));
+}
+
+template <class Value>
+Value At(const SavedMap<Value>& map, int id, std::string_view what) {
+    Require(map, id, what);
+    return map.at(id);
+}
+
 template <class Value>
 Value ParseValue(std::span<const std::string> fields) {
     if constexpr (std::is_same_v<Value, std::string>) {

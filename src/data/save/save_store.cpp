@@ -1,0 +1,47 @@
+#include "data/save/save_store.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+#include <unordered_map>
+
+#include "core/helpers/util.h"
+#include "engine/engine.h"
+
+namespace OrvModel::SaveStore {
+namespace {
+
+struct Guard {
+    bool damaged = false;
+    /// What was written since, so that a getter still finds what its setter wrote.
+    std::unordered_map<std::string, std::string> withheld;
+};
+
+}  // namespace
+
+std::string Read(const std::string& key, const std::string& fallback) {
+    const auto& withheld = engine::PerRun<Guard>().withheld;
+    const auto found = withheld.find(key);
+    return found != withheld.end() ? found->second : Util::PrefsGetString(key, fallback);
+}
+
+void Write(const std::string& key, const std::string& text) {
+    Guard& guard = engine::PerRun<Guard>();
+    if (guard.damaged) {
+        guard.withheld[key] = text;
+    } else {
+        Util::PrefsSetString(key, text);
+    }
+}
+
+void Parse(const std::string& key, const std::function<void()>& parse) {
+    try {
+        parse();
+    } catch (const std::invalid_argument& error) {
+        engine::PerRun<Guard>().damaged = true;
+        throw std::runtime_error(fmt::format(
+            "the saved value \"{}\" is damaged ({}); nothing more is saved in this run", key, error.what()));
+    }
+}
+
+}  // namespace OrvModel::SaveStore
