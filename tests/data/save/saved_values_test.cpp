@@ -39,7 +39,6 @@ TEST_F(SavedValues, EachNumberHasItsOwnKeyAndSurvivesARestart) {
         {"kov_zhaJi_IsFristLogin", &Data::IsFristLogin, SetDayInfo},
         {"kov_zhaJi_IsIsAgoLogin", &Data::IsAgoLogin, SetIsAgoLogin},
         {"kov_zhaJi_updateShops", &Data::UpdateShops, SetUpdateShops},
-        {"kov_zhaJi_updataShops", &Data::UpdateShops, UpdateCurNumber},
     };
     int value = -3500;
     for (const auto& [key, field, set] : numbers) {
@@ -48,6 +47,8 @@ TEST_F(SavedValues, EachNumberHasItsOwnKeyAndSurvivesARestart) {
         set();
         EXPECT_EQ(Stored(key), std::to_string(value)) << key;
     }
+    UpdateCurNumber();
+    EXPECT_EQ(Stored("kov_zhaJi_updataShops"), Stored("kov_zhaJi_updateShops"));
     SetTutorialDone();
     EXPECT_EQ(Stored("zhaJi_xsyd"), "2");
 
