@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/base/math.h"
+#include "platform/draw/bitmap.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace platform {
+
+/// The pixels of a sprite or a glyph at one size, and where they belong in its own space.
+struct Raster {
+    /// Empty when there is nothing to see.
+    Bitmap bitmap;
+    /// Pixels to one unit of its own space.
+    float scale = 1;
+    /// The pixel on which the origin of its own space lies.
+    engine::Vec2 origin{0};
+};
+
+/// The whole picture, at about `density` pixels to each of its own. Throws when it cannot be rasterised.
+Raster RasteriseSprite(const engine::Sprite& sprite, float density);
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <tuple>
+#include <utility>
+
+#include "platform/draw/atlas.h"
+#include "platform/draw/font.h"
+
+namespace platform {
+
+/// Keeps every sprite and glyph that has been drawn, at the sizes at which it was drawn. Sizes are rounded up
+/// to a ladder with two rungs to each doubling, so something that grows or shrinks is rasterised a few times
+/// at most, and only the first time. Owned by the renderer.
+class RasterCache {
+public:
+    RasterCache(SDL_Renderer& renderer, std::shared_ptr<Font> font);
+
+    /// Call between frames only: it drops everything when the screen has moved to another rung, or when too
+    /// much has piled up.
+    void BeginFrame(float screenWidth);
+    void Clear();
+
+    /// A sprite that cannot be rasterised is logged once and stays invisible.
+    const Tile& Picture(const engine::Sprite& sprite, float density);
+    /// `size` is the font's size in pixels, and `outline` a fraction of it.
+    const Tile& Glyph(char32_t character, float size, float outline);
+
+    std::uint64_t SpritesRasterised() const { return spritesRasterised_; }
+    std::uint64_t GlyphsRasterised() const { return glyphsRasterised_; }
+
+private:
+    std::shared_ptr<Font> font_;
+    Atlas atlas_;
+    /// By sprite and rung.
+    std::map<std::pair<const engine::Sprite*, int>, Tile> pictures_;
+    /// By character, size and outline in pixels.
+    std::map<std::tuple<char32_t, int, int>, Tile> glyphs_;
+    int screenRung_ = 0;
+    std::uint64_t spritesRasterised_ = 0;
+    std::uint64_t glyphsRasterised_ = 0;
+};
+
+}  // namespace platform

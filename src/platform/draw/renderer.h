@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/draw/draw_list.h"
+#include "platform/draw/quad_batch.h"
+#include "platform/draw/raster_cache.h"
+
+namespace platform {
+
+/// Totals since the renderer was made. In a steady frame only `batches` grows.
+struct RenderCounters {
+    std::uint64_t spritesRasterised = 0;
+    std::uint64_t glyphsRasterised = 0;
+    std::uint64_t batches = 0;
+};
+
+/// Draws the engine's draw lists, for the window and for screenshots alike. It knows sprites by their
+/// address, so it must be cleared, or go, when the engine that loaded them does.
+class Renderer {
+public:
+    Renderer(SDL_Renderer& target, std::shared_ptr<Font> font);
+
+    /// Draws the list into `viewport`, in the target's pixels, and black around it.
+    void Draw(const engine::DrawList& list, const engine::Box& viewport);
+    /// Forgets all that has been rasterised.
+    void Clear() { cache_.Clear(); }
+
+    RenderCounters Counters() const;
+
+private:
+    void Add(const engine::PictureDraw& picture);
+    void Add(const engine::GlyphDraw& glyph);
+    void Add(const engine::ClipDraw& clip);
+    bool IsVisible(const engine::Box& box, const engine::Affine& toTarget) const;
+
+    SDL_Renderer& target_;
+    RasterCache cache_;
+    QuadBatch batch_;
+    float oversampling_;
+
+    engine::Box viewport_;
+    engine::Box clip_;
+    engine::Affine listToTarget_;
+};
+
+}  // namespace platform
