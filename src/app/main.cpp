@@ -1,0 +1,109 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <optional>
+#include <random>
+
+#include "app/launch.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/sprite.h"
+#include "engine/base/errors.h"
+#include "engine/base/log.h"
+#include "engine/device/clock.h"
+#include "engine/engine.h"
+#include "platform/asset_folder.h"
+#include "platform/audio/mixer.h"
+#include "platform/desktop_device.h"
+#include "platform/screen_size.h"
+#include "platform/window/window.h"
+
+namespace {
+
+constexpr int kExitBadUsage = 2;
+constexpr const char* kLogFileName = "dravel.log";
+constexpr const char* kIconPath = "Bundles/Art/icon";
+
+struct Options {
+    std::string saveFolder;
+    std::string assetFolder;
+    std::optional<engine::Vec2> size;
+};
+
+/// The save cannot be used. Unlike a faulty installation this can befall any player, who may have no terminal
+/// to read it in.
+class SaveError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+void Complain(std::string_view message) {
+    fmt::print(stderr, "dravel: {}\n", message);
+}
+
+engine::Engine StartEngine(engine::EngineSettings settings) {
+    try {
+        return engine::Engine(std::move(settings));
+    } catch (const engine::StartupError& error) {
+        throw SaveError(error.what());
+    }
+}
+
+void Play(const Options& options) {
+    const std::string assetFolder = platform::FindAssetFolder(options.assetFolder);
+    const auto font = std::make_shared<platform::Font>();
+    platform::Window window(options.size, font);
+
+    const std::string saveFolder =
+        options.saveFolder.empty() ? platform::UserDataFolder() : options.saveFolder;
+    engine::OpenLogFile(fmt::format("{}/{}", saveFolder, kLogFileName));
+    engine::Engine run = StartEngine({.assetFolder = assetFolder,
+                                      .saveFolder = saveFolder,
+                                      .seed = std::random_device()(),
+                                      .screenSize = window.ScreenSize(),
+                                      .clock = std::make_shared<engine::SystemClock>(),
+                                      .device = std::make_shared<platform::DesktopDevice>(),
+                                      .audio = platform::OpenMixer(),
+                                      .font = font});
+    if (const auto icon = engine::GetAssets().Load<engine::Sprite>(kIconPath)) {
+        window.SetIcon(*icon);
+    }
+    OrvModel::Launch(run);
+    window.Run(run);
+    run.Quit();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App app("Dravel: raise hens, hatch chicks and run a fried-chicken shop.", "dravel");
+    app.add_option("--save-dir", options.saveFolder,
+                   "Where the save and the log are kept (default: your data folder)")
+        ->type_name("DIR");
+    app.add_option("--assets", options.assetFolder, "The game's assets (default: found from the executable)")
+        ->type_name("DIR");
+    app.add_option_function<std::string>(
+           "--size", [&](const std::string& text) { options.size = platform::ParseScreenSize(text); },
+           "The window's size (default: fits the desktop)")
+        ->type_name("WxH");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& request) {
+        return app.exit(request);
+    } catch (const std::exception& error) {
+        Complain(fmt::format("{} (see --help)", error.what()));
+        return kExitBadUsage;
+    }
+
+    try {
+        Play(options);
+        return EXIT_SUCCESS;
+    } catch (const SaveError& error) {
+        Complain(error.what());
+        platform::ShowErrorBox(error.what());
+    } catch (...) {
+        Complain(engine::Describe(std::current_exception()));
+    }
+    return EXIT_FAILURE;
+}
