@@ -19,6 +19,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/tween/tween_player.h"
+#include "engine/ui/widget_system.h"
 
 namespace engine {
 namespace {
@@ -49,6 +50,7 @@ void RegisterBuiltInBehaviours(BehaviourRegistry& registry) {
     registry.Add<Collider>("Collider");
     registry.Add<Rig>("Rig");
     registry.Add<WorldSprite>("Sprite");
+    WidgetSystem::RegisterBehaviours(registry);
 }
 
 /// The objects behind `PerRun`.
@@ -92,6 +94,7 @@ struct Engine::Services {
     SceneLoader sceneLoader{scene};
     TweenPlayer tweens;
     WorldPainter worldPainter;
+    WidgetSystem widgets;
     PerRunObjects perRun;
 
     float frameTime = 1.0F / kDefaultFrameRate;
@@ -140,22 +143,26 @@ void Engine::Step(double seconds) {
     run.sceneLoader.Advance();
     run.pointer.BeginFrame();
     run.scene.StartBehaviours();
+    run.widgets.RoutePointer(run.pointer);
     run.scene.Update();
     run.tweens.Advance(run.frameTime);
     // Once more, so that nothing that appeared in this frame is drawn before it has started.
     run.scene.StartBehaviours();
     run.scene.LateUpdate();
     run.scene.DeleteDestroyed();
+    run.widgets.LayOutCanvases();
 }
 
 void Engine::Paint(DrawList& list) {
     list.size = ScreenSize();
     list.draws.clear();
     services_->worldPainter.Paint(services_->scene, list);
+    services_->widgets.Paint(list);
 }
 
 void Engine::SetScreenSize(Vec2 size) {
     services_->settings.screenSize = {std::max(size.x, 1.0F), std::max(size.y, 1.0F)};
+    services_->widgets.LayOutCanvases();
 }
 
 bool Engine::WantsToQuit() const {
@@ -253,6 +260,10 @@ SceneLoader& GetSceneLoader() {
 
 TweenPlayer& GetTweenPlayer() {
     return Current().tweens;
+}
+
+WidgetSystem& GetWidgetSystem() {
+    return Current().widgets;
 }
 
 std::size_t detail::NewPerRunSlot() {

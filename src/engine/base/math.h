@@ -60,6 +60,7 @@ struct Affine {
     /// The larger of the factors by which the two axes are stretched.
     float Stretch() const;
 
+    friend bool operator==(const Affine&, const Affine&) = default;
     /// Applies `inner` first.
     friend Affine operator*(const Affine& outer, const Affine& inner) {
         return {outer.x * inner.x.x + outer.y * inner.x.y, outer.x * inner.y.x + outer.y * inner.y.y,

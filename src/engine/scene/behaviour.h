@@ -10,6 +10,7 @@ namespace engine {
 
 class Properties;
 class SceneObject;
+class Widget;
 
 /// Names a running routine. 0 names none.
 using RoutineId = std::uint64_t;
@@ -40,6 +41,9 @@ public:
     /// Takes the properties that a template gives this behaviour.
     virtual void Read(const Properties& /*properties*/) {}
 
+    /// A cast for the walks that look at every behaviour of a canvas in every frame.
+    virtual Widget* AsWidget() { return nullptr; }
+
 protected:
     Behaviour() = default;
     Behaviour(const Behaviour& original) : Tracked(original), enabled_(original.enabled_) {}
@@ -49,6 +53,8 @@ protected:
     virtual void OnAssembled() {}
     /// It has come into the scene, whether its object is active or not.
     virtual void OnCreate() {}
+    /// A copy has been instantiated as a child of its object.
+    virtual void OnChildInstantiated() {}
     /// It has begun, or ceased, to be running.
     virtual void OnEnable() {}
     virtual void OnDisable() {}

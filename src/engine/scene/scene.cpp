@@ -25,6 +25,10 @@ ObjectHandle Scene::Instantiate(const SceneObject& original) {
 ObjectHandle Scene::Instantiate(const SceneObject& original, SceneObject& parent) {
     SceneObject& copy = parent.HomeScene().PlaceCopy(original, &parent);
     Introduce(copy.BehavioursInTree());
+    // By index: a callback may add behaviours.
+    for (std::size_t next = 0; next < parent.behaviours_.size(); ++next) {
+        Guarded([&] { parent.behaviours_[next]->OnChildInstantiated(); });
+    }
     return &copy;
 }
 
