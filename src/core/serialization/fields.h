@@ -3,6 +3,7 @@
 #include <concepts>
 #include <ranges>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 
 #include <boost/describe.hpp>
@@ -12,10 +13,18 @@
 ///
 ///     BOOST_DESCRIBE_STRUCT(Egg, (Record), (Name, Price))
 ///     BOOST_DESCRIBE_ENUM(Grade, A, B, C)
+///
+/// A type that has more to say about its fields returns them from a static `Fields()` instead: a tuple of
+/// things with a `name` and a member `pointer`.
 namespace OrvModel {
 
 template <class T>
-concept Described = boost::describe::has_describe_members<T>::value;
+concept ListsOwnFields = requires {
+    T::Fields();
+};
+
+template <class T>
+concept Described = boost::describe::has_describe_members<T>::value || ListsOwnFields<T>;
 
 template <class T>
 concept TextLike = std::convertible_to<const T&, std::string_view>;
@@ -39,10 +48,14 @@ concept MapLike = ListLike<T> && requires {
 template <class T, class Visitor>
 requires Described<std::remove_const_t<T>>
 void ForEachField(T& object, Visitor&& visit) {
-    namespace describe = boost::describe;
-    using Fields =
-        describe::describe_members<std::remove_const_t<T>, describe::mod_public | describe::mod_inherited>;
-    boost::mp11::mp_for_each<Fields>([&](auto field) { visit(field.name, object.*field.pointer); });
+    if constexpr (ListsOwnFields<T>) {
+        std::apply([&](auto... fields) { (visit(fields.name, object.*fields.pointer), ...); }, T::Fields());
+    } else {
+        namespace describe = boost::describe;
+        using Fields = describe::describe_members<std::remove_const_t<T>,
+                                                  describe::mod_public | describe::mod_inherited>;
+        boost::mp11::mp_for_each<Fields>([&](auto field) { visit(field.name, object.*field.pointer); });
+    }
 }
 
 }  // namespace OrvModel

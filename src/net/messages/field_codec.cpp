@@ -1,0 +1,217 @@
+#include "net/messages/field_codec.h"
+
+#include <bit>
+#include <stdexcept>
+
+#include <google/protobuf/io/coded_stream.h>
+#include <google/protobuf/wire_format_lite.h>
+
+#include "core/errors.h"
+
+namespace OrvModel::FieldCodec {
+namespace {
+
+using Wire = google::protobuf::internal::WireFormatLite;
+
+void Require(bool isSound, const char* otherwise) {
+    if (!isSound) {
+        throw FormatError(otherwise);
+    }
+}
+
+void RequireRead(bool wasRead) {
+    Require(wasRead, "The message is truncated or holds a malformed value.");
+}
+
+bool Is(std::uint32_t tag, Wire::WireType type) {
+    return Wire::GetTagWireType(tag) == type;
+}
+
+std::size_t TagSize(int number) {
+    return CodedOutput::VarintSize32(Wire::MakeTag(number, Wire::WIRETYPE_VARINT));
+}
+
+std::size_t DelimitedSize(int number, std::size_t length) {
+    return TagSize(number) + CodedOutput::VarintSize64(length) + length;
+}
+
+void WriteDelimiter(CodedOutput& output, int number, std::size_t length) {
+    output.WriteTag(Wire::MakeTag(number, Wire::WIRETYPE_LENGTH_DELIMITED));
+    output.WriteVarint64(length);
+}
+
+/// A length is checked against what is left before anything is sized by it.
+int ReadLength(CodedInput& input) {
+    int length = 0;
+    RequireRead(input.ReadVarintSizeAsInt(&length) && length <= input.BytesUntilLimit());
+    return length;
+}
+
+float ReadFloat(CodedInput& input) {
+    std::uint32_t bits = 0;
+    RequireRead(input.ReadLittleEndian32(&bits));
+    return std::bit_cast<float>(bits);
+}
+
+const IProtoMessage& RequireElement(const IProtoMessage* message) {
+    if (message == nullptr) {
+        throw std::invalid_argument("A repeated field holds a null element.");
+    }
+    return *message;
+}
+
+}  // namespace
+
+std::size_t Size(int number, std::int64_t value) {
+    return value == 0 ? 0 : TagSize(number) + Wire::Int64Size(value);
+}
+
+std::size_t Size(int number, std::int32_t value) {
+    return Size(number, std::int64_t{value});
+}
+
+std::size_t Size(int number, float value) {
+    return value == 0 ? 0 : TagSize(number) + Wire::kFloatSize;
+}
+
+std::size_t Size(int number, const std::string& value) {
+    return value.empty() ? 0 : DelimitedSize(number, value.size());
+}
+
+std::size_t Size(int number, const Secret& value) {
+    return Size(number, value.Reveal());
+}
+
+std::size_t Size(int number, const std::vector<float>& values) {
+    return values.empty() ? 0 : DelimitedSize(number, values.size() * Wire::kFloatSize);
+}
+
+std::size_t NestedSize(int number, const IProtoMessage* message) {
+    return DelimitedSize(number, RequireElement(message).CalculateSize());
+}
+
+void Write(CodedOutput& output, int number, std::int64_t value) {
+    if (value != 0) {
+        Wire::WriteInt64(number, value, &output);
+    }
+}
+
+void Write(CodedOutput& output, int number, std::int32_t value) {
+    Write(output, number, std::int64_t{value});
+}
+
+void Write(CodedOutput& output, int number, float value) {
+    if (value != 0) {
+        Wire::WriteFloat(number, value, &output);
+    }
+}
+
+void Write(CodedOutput& output, int number, const std::string& value) {
+    if (!value.empty()) {
+        WriteDelimiter(output, number, value.size());
+        output.WriteString(value);
+    }
+}
+
+void Write(CodedOutput& output, int number, const Secret& value) {
+    Write(output, number, value.Reveal());
+}
+
+void Write(CodedOutput& output, int number, const std::vector<float>& values) {
+    if (!values.empty()) {
+        WriteDelimiter(output, number, values.size() * Wire::kFloatSize);
+        for (const float value : values) {
+            Wire::WriteFloatNoTag(value, &output);
+        }
+    }
+}
+
+void WriteNested(CodedOutput& output, int number, const IProtoMessage* message) {
+    WriteDelimiter(output, number, RequireElement(message).CalculateSize());
+    message->WriteTo(output);
+}
+
+bool Read(CodedInput& input, std::uint32_t tag, std::int64_t& value) {
+    if (!Is(tag, Wire::WIRETYPE_VARINT)) {
+        return false;
+    }
+    std::uint64_t bits = 0;
+    RequireRead(input.ReadVarint64(&bits));
+    value = static_cast<std::int64_t>(bits);
+    return true;
+}
+
+bool Read(CodedInput& input, std::uint32_t tag, std::int32_t& value) {
+    std::int64_t wide = value;
+    const bool wasRead = Read(input, tag, wide);
+    value = static_cast<std::int32_t>(wide);
+    return wasRead;
+}
+
+bool Read(CodedInput& input, std::uint32_t tag, float& value) {
+    if (!Is(tag, Wire::WIRETYPE_FIXED32)) {
+        return false;
+    }
+    value = ReadFloat(input);
+    return true;
+}
+
+bool Read(CodedInput& input, std::uint32_t tag, std::string& value) {
+    if (!IsLengthDelimited(tag)) {
+        return false;
+    }
+    RequireRead(input.ReadString(&value, ReadLength(input)));
+    Require(google::protobuf::internal::IsStructurallyValidUTF8(value), "A text field is not valid UTF-8.");
+    return true;
+}
+
+bool Read(CodedInput& input, std::uint32_t tag, Secret& value) {
+    return Read(input, tag, value.Reveal());
+}
+
+bool Read(CodedInput& input, std::uint32_t tag, std::vector<float>& values) {
+    if (Is(tag, Wire::WIRETYPE_FIXED32)) {
+        values.push_back(ReadFloat(input));
+        return true;
+    }
+    if (!IsLengthDelimited(tag)) {
+        return false;
+    }
+    const CodedInput::Limit outer = input.PushLimit(ReadLength(input));
+    while (input.BytesUntilLimit() > 0) {
+        values.push_back(ReadFloat(input));
+    }
+    input.PopLimit(outer);
+    return true;
+}
+
+void ReadNested(CodedInput& input, IProtoMessage& message) {
+    const CodedInput::Limit outer = input.PushLimit(ReadLength(input));
+    Require(input.IncrementRecursionDepth(), "The message is nested too deeply.");
+    message.MergeFrom(input);
+    input.DecrementRecursionDepth();
+    input.PopLimit(outer);
+}
+
+std::uint32_t ReadTag(CodedInput& input) {
+    if (input.ExpectAtEnd()) {
+        return 0;
+    }
+    const std::uint32_t tag = input.ReadTag();
+    Require(tag != 0, "The message has an invalid tag, or data after its end.");
+    return tag;
+}
+
+int FieldNumber(std::uint32_t tag) {
+    return Wire::GetTagFieldNumber(tag);
+}
+
+bool IsLengthDelimited(std::uint32_t tag) {
+    return Is(tag, Wire::WIRETYPE_LENGTH_DELIMITED);
+}
+
+void SkipLastField(CodedInput& input, std::uint32_t tag) {
+    RequireRead(Wire::SkipField(&input, tag));
+}
+
+}  // namespace OrvModel::FieldCodec

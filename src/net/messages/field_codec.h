@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "net/messages/proto_message.h"
+#include "net/messages/secret.h"
+
+/// The proto3 encoding of one field, by the type of its member. A value at its default is not written.
+///
+/// `Read` is given the tag that was just read. It returns false, having read nothing, when the tag's wire
+/// type does not suit the member, and throws `FormatError` for damaged input.
+namespace OrvModel::FieldCodec {
+
+std::size_t Size(int number, std::int64_t value);
+std::size_t Size(int number, std::int32_t value);
+std::size_t Size(int number, float value);
+std::size_t Size(int number, const std::string& value);
+std::size_t Size(int number, const Secret& value);
+std::size_t Size(int number, const std::vector<float>& values);
+
+void Write(CodedOutput& output, int number, std::int64_t value);
+void Write(CodedOutput& output, int number, std::int32_t value);
+void Write(CodedOutput& output, int number, float value);
+void Write(CodedOutput& output, int number, const std::string& value);
+void Write(CodedOutput& output, int number, const Secret& value);
+void Write(CodedOutput& output, int number, const std::vector<float>& values);
+
+bool Read(CodedInput& input, std::uint32_t tag, std::int64_t& value);
+bool Read(CodedInput& input, std::uint32_t tag, std::int32_t& value);
+bool Read(CodedInput& input, std::uint32_t tag, float& value);
+bool Read(CodedInput& input, std::uint32_t tag, std::string& value);
+bool Read(CodedInput& input, std::uint32_t tag, Secret& value);
+bool Read(CodedInput& input, std::uint32_t tag, std::vector<float>& values);
+
+/// The next tag, or 0 at the end of the message.
+std::uint32_t ReadTag(CodedInput& input);
+int FieldNumber(std::uint32_t tag);
+void SkipLastField(CodedInput& input, std::uint32_t tag);
+
+std::size_t NestedSize(int number, const IProtoMessage* message);
+void WriteNested(CodedOutput& output, int number, const IProtoMessage* message);
+bool IsLengthDelimited(std::uint32_t tag);
+void ReadNested(CodedInput& input, IProtoMessage& message);
+
+template <class T>
+std::size_t Size(int number, const Repeated<T>& messages) {
+    std::size_t size = 0;
+    for (const auto& message : messages) {
+        size += NestedSize(number, message.get());
+    }
+    return size;
+}
+
+template <class T>
+void Write(CodedOutput& output, int number, const Repeated<T>& messages) {
+    for (const auto& message : messages) {
+        WriteNested(output, number, message.get());
+    }
+}
+
+template <class T>
+bool Read(CodedInput& input, std::uint32_t tag, Repeated<T>& messages) {
+    if (!IsLengthDelimited(tag)) {
+        return false;
+    }
+    ReadNested(input, *messages.emplace_back(T::Parser.CreateTemplate()));
+    return true;
+}
+
+/// Back to the default. Texts and lists keep their memory for the next message.
+template <class T>
+void Reset(T& value) {
+    if constexpr (requires { value.clear(); }) {
+        value.clear();
+    } else {
+        value = 0;
+    }
+}
+
+inline void Reset(Secret& value) {
+    value.Reveal().clear();
+}
+
+template <class T>
+void Reset(Repeated<T>& messages) {
+    for (auto& message : messages) {
+        MessagePool::Instance().Recycle(std::move(message));
+    }
+    messages.clear();
+}
+
+}  // namespace OrvModel::FieldCodec
