@@ -56,7 +56,7 @@ public:
     Ref<T> GetParent() const {
         return parent.As<T>();
     }
-    /// The parent if it is an entity.
+    /// The parent if it is an entity. On an entity itself the name means the class: use `GetParent` there.
     Ref<OrvModel::Entity> Entity() const;
 
     /// Ends its life: destroy systems, id 0, `OnDispose`, and only then back to the pool. Later calls do

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace OrvModel {
 namespace {
@@ -17,7 +18,9 @@ void NamedEvents::Add(EventName name, std::shared_ptr<IEvent> handler) {
     Entry* entry = Find(name);
     if (entry == nullptr) {
         Entry*& bucket = buckets_[name.Hash() % kBuckets];
-        entry = bucket = &entries_.emplace_back(Entry{std::string(name.Text()), {}, bucket});
+        entry = bucket = &entries_.emplace_back(Entry{name.Hash(), std::string(name.Text()), {}, bucket});
+    } else if (entry->name != name.Text()) {
+        throw std::invalid_argument("This event's name has the same hash as another's: " + entry->name);
     }
     entry->handlers.push_back(handler.get());
     handlers_.push_back(std::move(handler));
@@ -44,7 +47,7 @@ void NamedEvents::Raise(const EventName& name, Arguments arguments) const {
 
 NamedEvents::Entry* NamedEvents::Find(const EventName& name) const {
     Entry* entry = buckets_[name.Hash() % kBuckets];
-    while (entry != nullptr && entry->name != name.Text()) {
+    while (entry != nullptr && entry->hash != name.Hash()) {
         entry = entry->next;
     }
     return entry;

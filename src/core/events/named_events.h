@@ -13,7 +13,8 @@ namespace OrvModel {
 /// The handlers of the named events, by name. Part of the event system.
 ///
 /// Raising is frequent and the names are few and fixed, so the table is a power-of-two array indexed by the
-/// hash that the name brings along.
+/// hash that the name brings along. Its 64 bits stand for the name: `Add` refuses a second name with the
+/// same.
 class NamedEvents {
 public:
     NamedEvents();
@@ -27,6 +28,7 @@ public:
 
 private:
     struct Entry {
+        std::uint64_t hash;
         std::string name;
         std::vector<IEvent*> handlers;
         /// The next entry in the same bucket.

@@ -10,10 +10,10 @@
 #include <fmt/core.h>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/read.hpp>
-#include <boost/process/args.hpp>
 #include <boost/process/async_pipe.hpp>
 #include <boost/process/child.hpp>
 #include <boost/process/exe.hpp>
+#include <boost/process/extend.hpp>
 #include <boost/process/io.hpp>
 #include <boost/process/search_path.hpp>
 #include <boost/process/start_dir.hpp>
@@ -59,11 +59,18 @@ fs::path FindProgram(const std::string& exe) {
 
 class CapturedProcess final : public Process {
 public:
-    CapturedProcess(const fs::path& program, const std::vector<std::string>& arguments,
-                    const fs::path& directory)
-        : child_(process::exe = program.string(), process::args = arguments,
-                 process::start_dir = directory.string(), process::std_out > outputPipe_,
-                 process::std_err > errorPipe_) {}
+    CapturedProcess(std::string program, std::vector<std::string> arguments, const fs::path& directory) {
+        // Built here because the library's own list mishandles an empty argument.
+        std::vector<char*> commandLine{program.data()};
+        for (std::string& argument : arguments) {
+            commandLine.push_back(argument.data());
+        }
+        commandLine.push_back(nullptr);
+        child_ = process::child(
+            process::exe = program, process::start_dir = directory.string(), process::std_out > outputPipe_,
+            process::std_err > errorPipe_,
+            process::extend::on_setup([&](auto& executor) { executor.cmd_line = commandLine.data(); }));
+    }
 
     ~CapturedProcess() override {
         // The question collects a child that has ended, and only a running one has to be let go.

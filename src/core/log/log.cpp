@@ -28,7 +28,7 @@ void Error(const std::exception& error) {
     std::string text = error.what();
     const auto* outer = dynamic_cast<const std::nested_exception*>(&error);
     if (outer != nullptr && outer->nested_ptr()) {
-        text += ": " + engine::Describe(outer->nested_ptr());
+        text += "\n  caused by: " + engine::Describe(outer->nested_ptr());
     }
     engine::WriteLog(engine::LogLevel::Exception, text);
 }

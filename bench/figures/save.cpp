@@ -1,8 +1,6 @@
 // One saved change against the plain alternative, rewriting the whole store. The first should take at most a
 // quarter of the time of the second.
 
-#include <benchmark/benchmark.h>
-
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -12,6 +10,7 @@
 #include "data/save/save_store.h"
 #include "data/save/saved_game.h"
 #include "engine/engine.h"
+#include "harness/figure.h"
 
 namespace OrvModel {
 namespace {
@@ -58,7 +57,6 @@ void SaveOneChange(benchmark::State& state) {
         SaveStore::Write(SaveKey::kField, field);
     }
 }
-BENCHMARK(SaveOneChange)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 void SaveByRewritingTheStore(benchmark::State& state) {
     const ScratchSave save;
@@ -76,7 +74,18 @@ void SaveByRewritingTheStore(benchmark::State& state) {
         fs::rename(draft, store);
     }
 }
-BENCHMARK(SaveByRewritingTheStore)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace OrvModel
+
+int main(int argc, char** argv) {
+    using namespace OrvModel;
+    return bench::Compare(
+        argc, argv,
+        {{.title = "Saving a change of 1 KB",
+          .ours = {.name = "one commit to the store", .run = SaveOneChange, .realTime = true},
+          .peer =
+              bench::Subject{
+                  .name = "rewriting and renaming a file", .run = SaveByRewritingTheStore, .realTime = true},
+          .target = 1.0 / 4}});
+}

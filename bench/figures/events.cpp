@@ -1,0 +1,50 @@
+// Raising a named event, against a call through a signal that needs no name at all.
+
+#include <boost/signals2/signal.hpp>
+
+#include "app/registration.h"
+#include "core/events/event_system.h"
+#include "engine/engine.h"
+#include "harness/figure.h"
+
+namespace {
+
+using namespace OrvModel;
+
+/// None of the game's own, whose handlers would be measured along.
+constexpr EventName kEvent{"BenchmarkMoneyEvent"};
+
+void RaiseNamedEvent(benchmark::State& state) {
+    const engine::Engine run({});
+    std::int64_t sum = 0;
+    CodeModule module = ProgramModule();
+    module.AddEvent(kEvent, [&sum](int amount) { sum += amount; });
+    Game::EventSystem().Add(DLLType::Model, std::move(module));
+
+    for (auto _ : state) {
+        Game::EventSystem().Run(kEvent, 1);
+    }
+    if (sum != state.iterations()) {
+        state.SkipWithError("the handler missed events");
+    }
+}
+
+void CallSignal(benchmark::State& state) {
+    std::int64_t sum = 0;
+    boost::signals2::signal<void(int)> signal;
+    signal.connect([&sum](int amount) { sum += amount; });
+    for (auto _ : state) {
+        signal(1);
+    }
+    benchmark::DoNotOptimize(sum);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return bench::Compare(argc, argv,
+                          {{.title = "An event with one int, all of the game's handlers registered",
+                            .ours = {"EventSystem::Run", RaiseNamedEvent},
+                            .peer = bench::Subject{"Boost.Signals2", CallSignal},
+                            .target = 1.0 / 4}});
+}
