@@ -9,6 +9,7 @@
 #include "engine/assets/properties.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
+#include "services/language/language_component.h"
 
 namespace OrvModel {
 namespace {
@@ -18,6 +19,7 @@ constexpr int kFramesPerSecond = 60;
 /// The order matters: each may use those before it as it awakens, and they are disposed in the same order.
 void AddServices(Scene& scene) {
     scene.AddComponent<TimerComponent>();
+    scene.AddComponent<LanguageComponent>();
     scene.AddComponent<ConfigComponent>();
 }
 

@@ -5,6 +5,8 @@
 #include "data/registration.h"
 #include "engine/assets/behaviour_registry.h"
 #include "resources/registration.h"
+#include "sdk/registration.h"
+#include "services/registration.h"
 
 namespace OrvModel {
 
@@ -13,11 +15,14 @@ CodeModule ProgramModule() {
     RegisterCore(module);
     RegisterResources(module);
     RegisterData(module);
+    RegisterServices(module);
     return module;
 }
 
 void RegisterProgramBehaviours(engine::BehaviourRegistry& behaviours) {
+    RegisterSdkBehaviours(behaviours);
     RegisterCoreBehaviours(behaviours);
+    RegisterServicesBehaviours(behaviours);
     behaviours.Add<Init>("Init");
 }
 
