@@ -7,6 +7,7 @@
 #include "resources/registration.h"
 #include "sdk/registration.h"
 #include "services/registration.h"
+#include "ui/registration.h"
 
 namespace OrvModel {
 
@@ -16,6 +17,7 @@ CodeModule ProgramModule() {
     RegisterResources(module);
     RegisterData(module);
     RegisterServices(module);
+    RegisterUi(module);
     return module;
 }
 
@@ -23,6 +25,7 @@ void RegisterProgramBehaviours(engine::BehaviourRegistry& behaviours) {
     RegisterSdkBehaviours(behaviours);
     RegisterCoreBehaviours(behaviours);
     RegisterServicesBehaviours(behaviours);
+    RegisterUiBehaviours(behaviours);
     behaviours.Add<Init>("Init");
 }
 

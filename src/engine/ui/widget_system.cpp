@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/group.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/rig_image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -61,6 +62,7 @@ void WidgetSystem::RegisterBehaviours(BehaviourRegistry& registry) {
     registry.Add<Group>("Group");
     registry.Add<Image>("Image");
     registry.Add<ListLayout>("ListLayout");
+    registry.Add<RigImage>("RigImage");
     registry.Add<ScrollView>("ScrollView");
     registry.Add<Slider>("Slider");
     registry.Add<Text>("Text");

@@ -1,0 +1,21 @@
+#include "ui/registration.h"
+
+#include "core/events/code_module.h"
+#include "engine/assets/behaviour_registry.h"
+#include "ui/framework/panel_config.h"
+#include "ui/framework/pointer_event_listener.h"
+#include "ui/framework/ui_component.h"
+
+namespace OrvModel {
+
+void RegisterUi(CodeModule& module) {
+    module.AddAwake<UI>("UiAwakeSystem", &UI::Awake);
+    module.AddAwake<UIComponent>("UIComponentAwakeSystem", &UIComponent::Awake);
+}
+
+void RegisterUiBehaviours(engine::BehaviourRegistry& behaviours) {
+    behaviours.Add<PanelConfig>("PanelConfig");
+    behaviours.Add<PointerEventListener>("PointerEventListener");
+}
+
+}  // namespace OrvModel
