@@ -5,12 +5,14 @@
 #include "ui/framework/panel_config.h"
 #include "ui/framework/pointer_event_listener.h"
 #include "ui/framework/ui_component.h"
+#include "ui/login/registration.h"
 
 namespace OrvModel {
 
 void RegisterUi(CodeModule& module) {
     module.AddAwake<UI>("UiAwakeSystem", &UI::Awake);
     module.AddAwake<UIComponent>("UIComponentAwakeSystem", &UIComponent::Awake);
+    RegisterLoginView(module);
 }
 
 void RegisterUiBehaviours(engine::BehaviourRegistry& behaviours) {
