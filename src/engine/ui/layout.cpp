@@ -108,8 +108,9 @@ void GridLayout::Arrange() {
     if (inLine <= 0) {
         // Keeps rounding from dropping a cell that fits exactly.
         constexpr float kSlack = 0.01F;
+        constexpr float kLongestLine = 10000;
         const float room = Interior().Size()[across] + spacing[across] + kSlack;
-        inLine = static_cast<int>(std::max(room / std::max(pitch[across], 1.0F), 1.0F));
+        inLine = static_cast<int>(std::clamp(room / std::max(pitch[across], 1.0F), 1.0F, kLongestLine));
     }
     const auto onAxes = [this](int alongLine, int line) {
         return vertical ? Vec2(alongLine, line) : Vec2(line, alongLine);

@@ -27,6 +27,8 @@ constexpr float kVelocityMemoryRate = 25;
 
 constexpr float kIndicatorWidth = 6;
 constexpr float kIndicatorMargin = 3;
+/// Keeps it clear of round corners.
+constexpr float kIndicatorEndMargin = 14;
 constexpr float kShortestIndicator = 40;
 
 struct IndicatorPicture {
@@ -60,6 +62,9 @@ void ScrollView::ScrollTo(float offset) {
 }
 
 void ScrollView::ScrollIntoView(const SceneObject& object) {
+    if (!object.IsWithin(*content_)) {
+        return;
+    }
     ScrollTo(offset_);
     const Box window = viewport_->LocalBox();
     const Box box = object.LocalBox();
@@ -129,7 +134,7 @@ void ScrollView::OnDisable() {
 }
 
 void ScrollView::Arrange() {
-    if (!content_) {
+    if (!content_ || !viewport_) {
         return;
     }
     if (!dragged_ && !coasting_) {
@@ -143,11 +148,13 @@ void ScrollView::Arrange() {
 }
 
 void ScrollView::Paint(const Placement& placement, DrawList& list) const {
-    const float range = content_ ? MaxOffset() : 0;
+    const float range = content_ && viewport_ ? MaxOffset() : 0;
     if (range < kSettled || indicatorColor.a <= 0) {
         return;
     }
-    const Box track{placement.box.min + kIndicatorMargin, placement.box.max - kIndicatorMargin};
+    Vec2 margin(kIndicatorMargin);
+    margin[Axis()] = kIndicatorEndMargin;
+    const Box track{placement.box.min + margin, placement.box.max - margin};
     const float trackLength = track.Size()[Axis()];
     const float shownShare = 1 - range / content_->LocalBox().Size()[Axis()];
     const float length = std::min(std::max(trackLength * shownShare, kShortestIndicator), trackLength);

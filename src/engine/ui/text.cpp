@@ -44,8 +44,11 @@ void Text::Paint(const Placement& placement, DrawList& list) const {
     const TextLayout& layout = LayoutIn(placement.box.Size());
     // All the outlines first, so that none covers the character before it.
     if (outline > 0 && format.size > 0) {
-        AddGlyphs(list, layout, placement, outline / format.size,
-                  outlineColor * placement.tint * Color{.a = color.a});
+        // It fades ahead of the characters, or it would show through them and muddy their colour.
+        const float fade = color.a * placement.tint.a;
+        Color tint = outlineColor * placement.tint;
+        tint.a = outlineColor.a * fade * fade;
+        AddGlyphs(list, layout, placement, outline / format.size, tint);
     }
     AddGlyphs(list, layout, placement, 0, color * placement.tint);
 }

@@ -75,6 +75,8 @@ struct Line {
     std::u32string_view characters;
     float size;
     float width;
+    /// From the top of the first line to the top of this one.
+    float depth;
 };
 
 /// Breaks paragraphs into lines at one size.
@@ -100,9 +102,6 @@ public:
     const std::vector<Line>& Lines() const { return lines_; }
     Vec2 Extent() const { return extent_; }
     bool Fits() const { return !cutWord_ && !Exceeds(extent_.x, room_.x) && !Exceeds(extent_.y, room_.y); }
-    float GapAbove(const Line& line) const {
-        return &line == &lines_.front() ? 0 : line.size * (format_.lineSpacing - 1);
-    }
 
 private:
     static bool Exceeds(float length, float room) { return room > 0 && length > room + kSlack; }
@@ -134,8 +133,10 @@ private:
         for (const char32_t character : characters) {
             width += font_.Advance(character) * size;
         }
-        lines_.push_back({characters, size, width});
-        extent_ = {std::max(extent_.x, width), extent_.y + GapAbove(lines_.back()) + size};
+        const float depth =
+            lines_.empty() ? 0 : lines_.back().depth + lines_.back().size * format_.lineSpacing;
+        lines_.push_back({characters, size, width, depth});
+        extent_ = {std::max(extent_.x, width), depth + size};
     }
 
     const TextFormat& format_;
@@ -159,17 +160,15 @@ TextLayout LayOutText(std::string_view text, const TextFormat& format, Vec2 room
     }
 
     TextLayout layout{.size = size, .extent = breaker.Extent(), .fits = breaker.Fits()};
-    float top = layout.extent.y + (room.y - layout.extent.y) * format.align.y;
+    const float top = layout.extent.y + (room.y - layout.extent.y) * format.align.y;
     for (const Line& line : breaker.Lines()) {
-        top -= breaker.GapAbove(line);
-        Vec2 pen((room.x - line.width) * format.align.x, top - line.size * FontMetrics::kAscent);
+        Vec2 pen((room.x - line.width) * format.align.x, top - line.depth - line.size * FontMetrics::kAscent);
         for (const char32_t character : line.characters) {
             if (character != U' ') {
                 layout.glyphs.push_back({character, pen, line.size});
             }
             pen.x += font.Advance(character) * line.size;
         }
-        top -= line.size;
     }
     return layout;
 }

@@ -53,7 +53,7 @@ TEST_F(ScrollViewTest, ClipsThePictureAndThePointer) {
 
     EXPECT_GT(WorldBox(Painted<PictureDraw>().back()).min.y, 0) << "the indicator";
     list->ScrollTo(list->MaxOffset());
-    EXPECT_LT(WorldBox(Painted<PictureDraw>().back()).min.y, -140);
+    EXPECT_LT(WorldBox(Painted<PictureDraw>().back()).min.y, -130);
 }
 
 TEST_F(ScrollViewTest, ADragIsNoClickButASlipIs) {

@@ -38,9 +38,9 @@ TEST(TextLayoutTest, AlignsLinesOfTwoSizes) {
     const TextFormat format{.size = 20, .secondScale = 0.5F, .lineSpacing = 1.5F, .align = {1, 1}};
     const TextLayout layout = LayOutText("一二\n三 ", format, {100, 100}, FontMetrics());
     ASSERT_EQ(layout.glyphs.size(), 3);
-    EXPECT_EQ(layout.extent, Vec2(40, 35));
+    EXPECT_EQ(layout.extent, Vec2(40, 40));
     EXPECT_EQ(layout.glyphs[0].pen, Vec2(60, 100 - 20 * FontMetrics::kAscent));
-    EXPECT_EQ(layout.glyphs[2].pen, Vec2(90, 75 - 10 * FontMetrics::kAscent));
+    EXPECT_EQ(layout.glyphs[2].pen, Vec2(90, 70 - 10 * FontMetrics::kAscent));
     EXPECT_EQ(layout.glyphs[2].size, 10);
 }
 
@@ -67,7 +67,7 @@ TEST_F(TextTest, PaintsOutlinesFirstAndFollowsEveryChange) {
     const std::vector<GlyphDraw> glyphs = Painted<GlyphDraw>();
     ASSERT_EQ(glyphs.size(), 4);
     EXPECT_FLOAT_EQ(glyphs[1].outline, 0.1F);
-    EXPECT_EQ(glyphs[1].color, (Color{0, 0, 0, 0.5F}));
+    EXPECT_EQ(glyphs[1].color, (Color{0, 0, 0, 0.25F}));
     EXPECT_EQ(glyphs[2].outline, 0);
     EXPECT_EQ(glyphs[2].transform.y, Vec2(0, 40));
     EXPECT_NEAR(glyphs[2].transform.origin.y, 620 + 40 * FontMetrics::kAscent, 0.01);
