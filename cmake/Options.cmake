@@ -24,5 +24,6 @@ if(CCACHE_PROGRAM)
 endif()
 find_program(MOLD_PROGRAM mold)
 if(MOLD_PROGRAM)
-    add_link_options(-fuse-ld=mold)
+    # A forked linker may still hold the program when a script goes on to run it.
+    add_link_options(-fuse-ld=mold LINKER:--no-fork)
 endif()

@@ -17,6 +17,7 @@ struct Roots {
     std::shared_ptr<OrvModel::Scene> scene;
 };
 
+/// Out of line, so that reaching a root that exists costs next to nothing.
 template <class T>
 [[gnu::noinline]] void Make(std::shared_ptr<T>& root) {
     if constexpr (std::derived_from<T, Component>) {

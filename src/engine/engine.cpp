@@ -57,14 +57,7 @@ void RegisterBuiltInBehaviours(BehaviourRegistry& registry) {
 class PerRunObjects {
 public:
     void* Get(std::size_t slot, std::shared_ptr<void> (*make)()) {
-        if (slot >= bySlot_.size() || !bySlot_[slot]) {
-            // Made first: its constructor may ask for other objects.
-            std::shared_ptr<void> object = make();
-            bySlot_.resize(std::max(bySlot_.size(), slot + 1));
-            bySlot_[slot] = std::move(object);
-            creationOrder_.push_back(slot);
-        }
-        return bySlot_[slot].get();
+        return slot < bySlot_.size() && bySlot_[slot] ? bySlot_[slot].get() : Make(slot, make);
     }
 
     void DropAll() {
@@ -75,6 +68,16 @@ public:
     }
 
 private:
+    /// Out of line, so that the lookup, which every raised event goes through, stays a few instructions.
+    [[gnu::noinline]] void* Make(std::size_t slot, std::shared_ptr<void> (*make)()) {
+        // Made first: its constructor may ask for other objects.
+        std::shared_ptr<void> object = make();
+        bySlot_.resize(std::max(bySlot_.size(), slot + 1));
+        bySlot_[slot] = std::move(object);
+        creationOrder_.push_back(slot);
+        return bySlot_[slot].get();
+    }
+
     std::vector<std::shared_ptr<void>> bySlot_;
     std::vector<std::size_t> creationOrder_;
 };

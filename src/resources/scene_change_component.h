@@ -25,6 +25,10 @@ public:
 
     void Update();
 
+    /// Free for a loading screen to pace its progress with; the component does not read them.
+    float deltaTime = 0;
+    int lastProgress = 0;
+
 private:
     void OnDispose() override;
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/random.h"
+#include "engine/ui/button.h"
 
 namespace OrvModel::Util {
 
@@ -26,6 +27,18 @@ std::vector<T> RandomSortList(const std::vector<T>& list) {
         shuffled.insert(shuffled.begin() + random.Int(0, static_cast<int>(shuffled.size()) + 1), element);
     }
     return shuffled;
+}
+
+/// Each click calls `callBack(parameter)`.
+template <class Callback, class Parameter>
+void ButtonAddListening(engine::Button& button, Callback callBack, Parameter parameter) {
+    button.onClick.Add([callBack, parameter] { callBack(parameter); });
+}
+
+/// Each pointer event of the entry calls `callBack(parameter)`, whatever data the event carries.
+template <class Callback, class Parameter, class... EventData>
+void PointerDownAddListening(engine::Signal<EventData...>& entry, Callback callBack, Parameter parameter) {
+    entry.Add([callBack, parameter](const EventData&...) { callBack(parameter); });
 }
 
 }  // namespace OrvModel::Util

@@ -42,6 +42,7 @@ TEST(TaskTest, RoutineThatNeverPausesGivesAPlainValue) {
     EXPECT_EQ(task.ToString(), "7");
     EXPECT_EQ(OrvTask<>(task), OrvTask<>::CompletedTask());
     EXPECT_EQ(OrvTask<>(CompletedTasks::One).ToString(), "()");
+    EXPECT_EQ(task.GetHashCode(), OrvTask<int>::FromResult(7).GetHashCode());
     EXPECT_EQ(OrvTask<>().GetHashCode(), 0U);
 }
 

@@ -3,6 +3,7 @@
 #include <future>
 
 #include "core/helpers/file_helper.h"
+#include "core/helpers/net_helper.h"
 #include "core/helpers/process_helper.h"
 #include "core/helpers/try_lock.h"
 #include "engine/base/log.h"
@@ -78,6 +79,17 @@ TEST(ProcessHelperTest, FailureNamesTheCommandAndCarriesItsOutput) {
                       EndsWith("out err")));
     EXPECT_THAT(failureOf("no-such-program", "", dir.Path()), StartsWith("dir: "));
     EXPECT_THAT(failureOf("true", "", dir.Path() / "missing"), StartsWith("dir: "));
+}
+
+TEST(NetHelperTest, HostHasNumericAddresses) {
+    std::vector<std::string> addresses;
+    try {
+        addresses = NetHelper::GetAddressIPs();
+    } catch (const std::exception& error) {
+        GTEST_SKIP() << "this machine cannot resolve its own name: " << error.what();
+    }
+    EXPECT_FALSE(addresses.empty());
+    EXPECT_THAT(addresses, testing::Each(testing::MatchesRegex("[0-9a-f]*[.:][0-9a-f.:]+(%.+)?")));
 }
 
 TEST(TryLockTest, NeverWaits) {

@@ -5,6 +5,7 @@
 #include "core/errors.h"
 #include "core/helpers/enum_helper.h"
 #include "core/helpers/env.h"
+#include "core/helpers/object_helper.h"
 #include "core/helpers/position_helper.h"
 #include "core/helpers/random_helper.h"
 #include "core/helpers/saturate.h"
@@ -69,6 +70,25 @@ TEST_F(UtilTest, ChanceReachesEveryOutcomeAndNoOther) {
     EXPECT_THAT(numbers, ElementsAre(2, 3));
     EXPECT_EQ(RandomHelper::RandomNumber(5, 5), 5);
     EXPECT_THROW(RandomHelper::RandomNumber(6, 5), std::invalid_argument);
+}
+
+TEST_F(UtilTest, ListenersGetTheirParameter) {
+    std::vector<int> heard;
+    const auto hear = [&](int parameter) { heard.push_back(parameter); };
+    engine::Button button;
+    engine::Signal<engine::PointerEvent> entry;
+    Util::ButtonAddListening(button, hear, 1);
+    Util::PointerDownAddListening(entry, hear, 2);
+    entry.Emit(engine::PointerEvent::Press);
+    button.onClick.Emit();
+    EXPECT_THAT(heard, ElementsAre(2, 1));
+}
+
+TEST(MethodInfoHelperTest, ObjectIsTheTargetOrTheFirstArgument) {
+    Env env;
+    MethodInfoHelper::Run(&Env::Set, env, EnvKey::ChannelError, 4);
+    EXPECT_EQ(env.Get<int>(EnvKey::ChannelError), 4);
+    EXPECT_EQ(MethodInfoHelper::Run(&PositionHelper::RayCastXYToV3, 1.0F, 2.0F), Vec3(1, 0, 2));
 }
 
 TEST(EnumHelperTest, IndexIsByValueAndNamesAreExact) {

@@ -70,6 +70,9 @@ TEST(JsonHelperTest, DamagedOrIllFittingInputIsAnError) {
 
 TEST(BsonHelperTest, AgreesWithTheStandardsExample) {
     EXPECT_EQ(BsonHelper::ToBson(Greeting{"world"}), kHelloWorld);
+    const std::string indented = BsonHelper::ToJson(Greeting{"world"}, {.Indent = 1});
+    EXPECT_EQ(indented, "{\n \"hello\": \"world\"\n}");
+    EXPECT_EQ(BsonHelper::FromJson<Greeting>(indented).hello, "world");
     Bytes padded = kHelloWorld;
     padded.insert(padded.begin(), 0xFF);
     padded.push_back(0xFF);
