@@ -8,6 +8,8 @@
 #include <ranges>
 
 #include "app/registration.h"
+#include "core/components/entity.h"
+#include "data/config/config_component.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/behaviour_registry.h"
 #include "engine/assets/template.h"
@@ -16,6 +18,7 @@
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "platform/draw/offscreen.h"
+#include "services/language/language_component.h"
 
 namespace preview {
 namespace {
@@ -31,12 +34,21 @@ constexpr float kCellMargin = 6;
 /// Large enough for nothing to be left out for being off the screen.
 constexpr Vec2 kSheetStageSize{8000};
 
+/// Starts as much of the game as a `Label` needs.
+void LoadCaptions() {
+    using namespace OrvModel;
+    Game::EventSystem().Add(DLLType::Model, ProgramModule());
+    Game::Scene().AddComponent<LanguageComponent>();
+    Game::Scene().AddComponent<ConfigComponent>();
+}
+
 /// An engine that knows the game's behaviours and has a camera, but does not run the game.
 class Stage {
 public:
     Stage(const Request& request, Vec2 size, float cameraY, float pixelsPerUnit)
         : engine_({.assetFolder = request.assetFolder, .screenSize = size, .font = font}) {
         OrvModel::RegisterProgramBehaviours(GetBehaviourRegistry());
+        LoadCaptions();
         const Handle<Camera> camera = GetScene().Create("Camera")->Add<Camera>();
         camera->isMain = true;
         camera->background = kBackground;
