@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# command_lines.sh DRAVEL PLAYTEST: what the two programs say, and how they exit, as a shell sees them.
+set -uo pipefail
+dravel=$1
+playtest=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+unset DISPLAY WAYLAND_DISPLAY
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_DATA_HOME=$work/data
+status=0
+
+fail() {
+    echo "FAILED: $*"
+    cat err
+    status=1
+}
+
+# refuses CODE PATTERN COMMAND...: it exits with that code and says one line, which matches.
+refuses() {
+    local code=$1 pattern=$2
+    shift 2
+    timeout 60 "$@" >out 2>err
+    [[ $? == "$code" && $(wc -l <err) == 1 && ! -s out ]] && grep -q -- "$pattern" err || fail "$*"
+}
+
+"$dravel" --help >out 2>err && [[ $(grep -cE -- '--(save-dir|assets|size) ' out) == 3 ]] || fail "--help"
+refuses 2 --colour "$dravel" --colour
+refuses 2 "not a size" "$dravel" --size 540
+refuses 1 "assets are not in" "$dravel" --assets "$work"
+refuses 1 "no display" env SDL_VIDEODRIVER=x11 "$dravel"
+
+mkdir damaged
+yes "not a database" | head -c 8192 | tee original >damaged/save.db
+refuses 1 damaged "$dravel" --save-dir damaged
+cmp original damaged/save.db || fail "the damaged save was changed"
+
+# Without a sound device it warns once and runs, holds its save against a second copy, and obeys a signal.
+SDL_AUDIODRIVER=none "$dravel" --size 180x320 2>running &
+game=$!
+for _ in {1..600}; do
+    [[ -s data/dravel/save.db-wal ]] && break
+    sleep 0.1
+done
+refuses 1 "another running copy" "$dravel"
+kill -TERM $game
+wait $game || fail "the exit after SIGTERM: $(cat running)"
+[[ $(grep -c "no sound device" data/dravel/dravel.log) == 1 ]] || fail "the warning in the log file"
+
+refuses 2 "not a date" "$playtest" --date 2025-02-30 -
+refuses 1 "cannot read" "$playtest" missing.play
+
+printf '# options: --pref a=file --pref "b=x y"\npref a\npref b\nexpect pref a == file\npref a\n' >script.play
+"$playtest" script.play >out 2>err && [[ $(<out) == $'ok file\nok x y\nok\nok file' ]] || fail "a script's options"
+"$playtest" --pref a=line script.play >out 2>err
+[[ $? == 1 && $(head -1 out) == "ok line" && $(wc -l <out) == 3 ]] || fail "a file stops at its first error"
+
+exit $status
