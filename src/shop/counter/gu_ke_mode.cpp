@@ -1,0 +1,108 @@
+#include "shop/counter/gu_ke_mode.h"
+
+#include <string_view>
+#include <vector>
+
+#include "core/events/event_system.h"
+#include "core/game.h"
+#include "data/config/config.h"
+#include "data/save/saved_game.h"
+#include "engine/tween/tween.h"
+#include "shop/chance.h"
+#include "shop/counter/gu_ke_mng.h"
+
+namespace OrvModel {
+namespace {
+
+constexpr int kOrderMilliseconds = 2000;
+constexpr int kFarewellMilliseconds = 200;
+constexpr int kLingerMilliseconds = 1100;
+constexpr float kWalkOutSeconds = 4.5F;
+
+struct CustomerClips {
+    std::string_view idle;
+    std::string_view walk;
+    std::string_view carry;
+};
+
+constexpr CustomerClips ClipsOf(bool isWoman) {
+    return isWoman ? CustomerClips{"customer_female01_idle", "customer_female01_move", "customer_female01_move2"}
+                   : CustomerClips{"customer_male01_idle", "customer_male01_move", "customer_male01_move2"};
+}
+
+}  // namespace
+
+void GuKeMode::OnCreate() {
+    modeAnimation = Owner().Get<engine::Rig>();
+}
+
+void GuKeMode::MoveTarget(engine::Vec3 nextPos, float time, bool type) {
+    engine::StopTweens(Owner());
+    modeAnimation->Play(ClipsOf(isWoMan).walk);
+    engine::Tween::Move(Owner(), nextPos, time)
+        .OnComplete([this, type] { type ? StandType() : StartHatch(); })
+        .Play();
+}
+
+void GuKeMode::StandType() {
+    modeAnimation->Play(ClipsOf(isWoMan).idle);
+}
+
+void GuKeMode::StartHatch() {
+    DaoDaBuy().Coroutine();
+}
+
+int GuKeMode::ChooseDish() const {
+    const bool wantsNovelty = kPercentRoll.Draw() > MenuGaiLv;
+    std::vector<int> unlocked;
+    std::vector<int> locked;
+    for (const auto& [dish, isUnlocked] : UnitFactory::State().MenuDic) {
+        (isUnlocked != 0 ? unlocked : locked).push_back(dish);
+    }
+    const std::vector<int>& choice = wantsNovelty && !locked.empty() ? locked : unlocked;
+    return choice.at(static_cast<std::size_t>(engine::GetRandom().Int(0, static_cast<int>(choice.size()))));
+}
+
+OrvVoid GuKeMode::DaoDaBuy() {
+    MenuId = ChooseDish();
+    const Record<Menu> dish = GetConfig<Menu>(MenuId);
+    StandType();
+    Game::EventSystem().Run(EventIdType::SetQiPaoEvent, CurGuKeMen->QiPaoObj, engine::Handle<GuKeMode>(this), true,
+                            dish);
+    co_await Pause(kOrderMilliseconds);
+    // A tap on the bubble may have had the order refused already.
+    if (CurGuKeTyp != GuKeTyp::GoBack) {
+        StandType();
+        Game::EventSystem().Run(EventIdType::AcceptMenuHandEvent, GuKeOnlyId, dish);
+    }
+}
+
+void GuKeMode::JiaoYiOk() {
+    GoToHome(kFarewellMilliseconds, true).Coroutine();
+}
+
+void GuKeMode::JiYiShiBai() {
+    modeAnimation->Clear();
+    StandType();
+    GoToHome(kFarewellMilliseconds, false).Coroutine();
+}
+
+OrvVoid GuKeMode::GoToHome(int time, bool isOk) {
+    engine::StopTweens(Owner());
+    Game::EventSystem().Run(EventIdType::HidQiPaoEvent, !isOk);
+    co_await Pause(time);
+    co_await Pause(kLingerMilliseconds);
+
+    Log::Debug("清除顾客 {}", GuKeOnlyId);
+    CurGuKeMen->GuKeModeDic.erase(GuKeOnlyId);
+    modeAnimation->Clear();
+    modeAnimation->Play(isOk ? ClipsOf(isWoMan).carry : ClipsOf(isWoMan).walk);
+    const std::vector<engine::Vec3>& path = CurGuKeMen->PathV3List;
+    std::vector wayOut{path.at(GuKeMng::kCounter), path.at(GuKeMng::kCorner), path.at(GuKeMng::kExit)};
+    engine::Tween::Path(Owner(), std::move(wayOut), kWalkOutSeconds)
+        .Eased(engine::Ease::Linear)
+        .OnComplete([this] { ReturnToPool(); })
+        .Play();
+}
+
+}  // namespace OrvModel
