@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/engine.h"
 #include "services/language/language_component.h"
+#include "shop/unit/unit_component.h"
 #include "ui/framework/ui_component.h"
 
 namespace OrvModel {
@@ -20,6 +21,7 @@ constexpr int kFramesPerSecond = 60;
 /// The order matters: each may use those before it as it awakens, and they are disposed in the same order.
 void AddServices(Scene& scene) {
     scene.AddComponent<TimerComponent>();
+    scene.AddComponent<UnitComponent>();
     scene.AddComponent<UIComponent>();
     scene.AddComponent<LanguageComponent>();
     scene.AddComponent<ConfigComponent>();

@@ -7,6 +7,7 @@
 #include "resources/registration.h"
 #include "sdk/registration.h"
 #include "services/registration.h"
+#include "shop/registration.h"
 #include "ui/registration.h"
 
 namespace OrvModel {
@@ -17,6 +18,7 @@ CodeModule ProgramModule() {
     RegisterResources(module);
     RegisterData(module);
     RegisterServices(module);
+    RegisterShop(module);
     RegisterUi(module);
     return module;
 }
@@ -25,6 +27,7 @@ void RegisterProgramBehaviours(engine::BehaviourRegistry& behaviours) {
     RegisterSdkBehaviours(behaviours);
     RegisterCoreBehaviours(behaviours);
     RegisterServicesBehaviours(behaviours);
+    RegisterShopBehaviours(behaviours);
     RegisterUiBehaviours(behaviours);
     behaviours.Add<Init>("Init");
 }

@@ -4,6 +4,7 @@
 
 #include "engine/base/random.h"
 #include "engine/device/pointer.h"
+#include "engine/engine.h"
 #include "engine/scene/collider.h"
 #include "engine/ui/hit_test.h"
 #include "services/audio/sounds.h"

@@ -7,6 +7,7 @@
 #include "core/helpers/saturate.h"
 #include "data/config/constants.h"
 #include "data/save/saved_game.h"
+#include "engine/engine.h"
 #include "resources/asset_path_util.h"
 #include "shop/chance.h"
 #include "shop/farm/egg_mode.h"

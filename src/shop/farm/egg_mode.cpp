@@ -6,6 +6,7 @@
 
 #include "data/config/constants.h"
 #include "data/save/saved_game.h"
+#include "engine/engine.h"
 #include "shop/farm/payouts.h"
 #include "shop/farm/spells.h"
 #include "shop/layer.h"

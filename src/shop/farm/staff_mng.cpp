@@ -7,6 +7,7 @@
 #include "core/components/entity.h"
 #include "core/errors.h"
 #include "data/save/saved_game.h"
+#include "engine/engine.h"
 #include "resources/asset_path_util.h"
 #include "shop/chance.h"
 #include "shop/farm/chick_mode.h"
