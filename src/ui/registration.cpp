@@ -6,6 +6,8 @@
 #include "ui/framework/pointer_event_listener.h"
 #include "ui/framework/ui_component.h"
 #include "ui/login/registration.h"
+#include "ui/main_view/main_view_registration.h"
+#include "ui/shop_view_opener.h"
 
 namespace OrvModel {
 
@@ -13,6 +15,8 @@ void RegisterUi(CodeModule& module) {
     module.AddAwake<UI>("UiAwakeSystem", &UI::Awake);
     module.AddAwake<UIComponent>("UIComponentAwakeSystem", &UIComponent::Awake);
     RegisterLoginView(module);
+    RegisterMainView(module);
+    InstallShopViews(std::make_shared<ShopViewOpener>());
 }
 
 void RegisterUiBehaviours(engine::BehaviourRegistry& behaviours) {

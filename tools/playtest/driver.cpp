@@ -220,6 +220,13 @@ void Driver::Raise(std::string_view event, const std::vector<EventArgument>& arg
     RaiseWith(event, arguments);
 }
 
+void Driver::Resize(engine::Vec2 size) {
+    RequireRunning();
+    options_.size = size;
+    engine_->SetScreenSize(size);
+    screen_.reset();
+}
+
 void Driver::SetNetwork(bool isOn) {
     device_->reachability = isOn ? engine::Reachability::LocalNetwork : engine::Reachability::None;
 }

@@ -71,6 +71,8 @@ public:
 
     void Raise(std::string_view event, const std::vector<EventArgument>& arguments = {});
     void SetNetwork(bool isOn);
+    /// As when the player pulls at the window. In pixels.
+    void Resize(engine::Vec2 size);
     engine::SimulatedDevice& Device() { return *device_; }
     const Options& GetOptions() const { return options_; }
 
