@@ -12,6 +12,7 @@
 #include "resources/assets_helper.h"
 #include "resources/scene_change_component.h"
 #include "services/sdk_bridge/sdk_manager.h"
+#include "shop/unit/unit_factory.h"
 
 namespace OrvModel {
 namespace {
@@ -175,6 +176,7 @@ OrvVoid UILoginViewComponent::LoadLeaver() {
 
     Log::Info("打印了跳转场景");
     MapHelper::EnterMapAsync(kShopScene).Coroutine();
+    UnitFactory::Create(kShopUnitId);
     Hide();
 }
 
