@@ -9,6 +9,7 @@
 #include "engine/scene/camera.h"
 #include "playtest/driver.h"
 #include "services/sdk_bridge/sdk_manager.h"
+#include "shop/controller/game_mode_component.h"
 #include "support/paths.h"
 #include "ui/framework/views.h"
 #include "ui/login/ui_login_view_component.h"
@@ -42,7 +43,7 @@ protected:
     std::optional<playtest::Driver> game;
 };
 
-TEST_F(LoginViewTest, EnteringCountsToAHundredAndThenShowsTheShopScene) {
+TEST_F(LoginViewTest, EnteringCountsToAHundredAndThenOpensTheShop) {
     game.emplace();
     const auto services = SDKManager::Manager();
     game->Wait(1);
@@ -60,8 +61,14 @@ TEST_F(LoginViewTest, EnteringCountsToAHundredAndThenShowsTheShopScene) {
     EXPECT_THAT(captions, testing::IsSupersetOf({"2 %", "50 %", "99 %"}));
     EXPECT_EQ(captions.back(), "100 %");
 
+    // The second load of the scene ends after the shop has been made, and must take nothing of it away.
+    const engine::Handle<engine::Camera> firstCamera = engine::Camera::Main();
     game->Wait(1);
+    EXPECT_FALSE(firstCamera);
     EXPECT_EQ(engine::Camera::Main()->Owner().Name(), "MainCamera");
+    EXPECT_TRUE(FindShop());
+    EXPECT_TRUE(game->Shown("Game_level_1"));
+    EXPECT_TRUE(game->Shown("UIGame/InfoView"));
     EXPECT_EQ(SDKManager::Manager(), services);
 }
 
