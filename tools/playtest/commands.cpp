@@ -10,6 +10,7 @@
 
 #include "playtest/driver.h"
 #include "playtest/monkey.h"
+#include "playtest/starts.h"
 #include "playtest/words.h"
 
 namespace playtest {
@@ -129,6 +130,7 @@ constexpr Command kCommands[] = {
     {"tree", "[PATH]", 0, 1, Tree},
 
     // Players: each is a function over the driver, in a file of its own.
+    {"enter", "", 0, 0, [](Call& call) { EnterShop(call.driver); }},
     {"monkey", "SECONDS", 1, 1, [](Call& call) { PlayMonkey(call.driver, call.At(0)); }},
 };
 

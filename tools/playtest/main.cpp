@@ -9,6 +9,7 @@
 #include "platform/screen_size.h"
 #include "playtest/commands.h"
 #include "playtest/driver.h"
+#include "playtest/starts.h"
 #include "playtest/words.h"
 
 namespace {
@@ -31,6 +32,9 @@ void AddOptions(CLI::App& app, playtest::Options& options) {
     addText("--locale", "CODE", "The device's language",
             [&](const std::string& text) { options.locale = text; });
     app.add_flag("--offline", options.offline, "Starts without a network");
+    // Options are taken in the order in which they are declared, so that a --pref overrides the start's own.
+    addText("--start", "NAME", "A saved game to start from: settled, hens or built",
+            [&](const std::string& name) { options.prefs = playtest::StartingFrom(name).prefs; });
     addText("--pref", "KEY=TEXT", "Stored before the game starts; may be repeated",
             [&](const std::string& text) {
                 const std::size_t equals = text.find('=');
