@@ -8,11 +8,13 @@ namespace OrvModel {
 /// The lines of the `Xinshou` table at which the shop starts a talk.
 enum class TutorialTalk {
     Welcome = 1,
+    FirstHenPlaced = 10,
     FirstChick = 15,
     FirstDish = 25,
     RichCustomer = 32,
     ManyOrders = 42,
     LastCountedOrder = 50,
+    StaffPanelClosed = 57,
 };
 
 inline void RequestTalk(TutorialTalk talk) {

@@ -11,11 +11,13 @@ MainViewParts::MainViewParts(UIMainGameViewComponent& view, const engine::Object
       floatingTexts(hud->Find("CD")),
       tip(hud->Parent()->Find("tiShiView")),
       sellAll(hud, hud->Parent()->Find("tiShiView")),
-      overlay(hud, [](int /*nest*/) {}),
+      overlay(hud, [this](int nest) { staff.UpCYG(nest); }),
+      staff(view, view.Part("YuanGongView")),
       task(view, hud->Find("down/taskPanl")),
       settings(view.Part("SetView")),
       video(view) {
     BindButton(hud, "setBtn", [this] { settings.Open(); });
+    BindButton(hud, "down/yuanGongBtn", [this] { staff.ClickYuanGong(true, 0); });
 }
 
 }  // namespace OrvModel

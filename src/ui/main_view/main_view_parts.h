@@ -10,6 +10,7 @@
 #include "ui/main_view/task_panel.h"
 #include "ui/main_view/tip_banner.h"
 #include "ui/main_view/video_rewards.h"
+#include "ui/panels/staff/staff_panel.h"
 
 namespace OrvModel {
 
@@ -27,6 +28,7 @@ struct MainViewParts {
     TipBanner tip;
     SellAllBox sellAll;
     ShopOverlay overlay;
+    StaffPanel staff;
     TaskPanel task;
     SettingsPanel settings;
     VideoRewards video;

@@ -42,6 +42,7 @@ void RegisterMainView(CodeModule& module) {
     constexpr auto floatingTexts = &Locate<&Parts::floatingTexts>;
     constexpr auto sellAll = &Locate<&Parts::sellAll>;
     constexpr auto video = &Locate<&Parts::video>;
+    constexpr auto staff = &Locate<&Parts::staff>;
 
     module.AddEvent("ShowEnlistNpcEvent", EventIdType::ShowAddFuHaoJiWoEvent, overlay,
                     &ShopOverlay::ShowAddFuHaoJiWoEvent);
@@ -61,6 +62,7 @@ void RegisterMainView(CodeModule& module) {
     module.AddEvent(EventIdType::ShowBigTanKuang, sellAll, &SellAllBox::ShowBigTanKuang);
     module.AddEvent(EventIdType::MuseClickUI, overlay, &ShopOverlay::MuseClickUI);
     module.AddEvent(EventIdType::ShowTiShiTxtEvent, video, &VideoRewards::ShowTiShiTxtEvent);
+    module.AddEvent(EventIdType::OpenPuGongViewEvent, staff, &StaffPanel::OpenPuGongViewEvent);
 }
 
 }  // namespace OrvModel

@@ -1,0 +1,88 @@
+#include "ui/panels/staff/staff_panel.h"
+
+#include <functional>
+
+#include "data/save/unit_factory_state.h"
+#include "resources/asset_path_util.h"
+#include "services/audio/sounds.h"
+#include "shop/tutorial_talk.h"
+
+namespace OrvModel {
+
+StaffPanel::StaffPanel(MainViewShell& shell, const engine::ObjectHandle& panel)
+    : shell_(shell),
+      panel_(panel),
+      xsyd_jiYuanGongBg(panel->Find("YinDaoUI")),
+      yg_scyBg(panel->Find<engine::Image>("shengChanYuanBtn")),
+      yg_pgBg(panel->Find<engine::Image>("puGongBtn")),
+      yg_oneScrollViewObj(panel->Find("oneScrollView")),
+      yg_twoScrollViewObj(panel->Find("twoScrollView")),
+      frame_(panel),
+      henPage_(shell, panel, frame_,
+               {.onMoved = [this] { OnHenMoved(); }, .onSold = [this] { InitYuanGongCK(0); }}),
+      hens_(yg_oneScrollViewObj, std::bind_front(&HenPage::OpenXQJiYuanGongView, &henPage_)),
+      workerPage_(shell, frame_, [this] { workers_.InitPuGong(); }),
+      workers_(yg_twoScrollViewObj, std::bind_front(&WorkerPage::OpenXQJiPuGongView, &workerPage_)) {
+    BindButton(panel, "closeBgBtn", [this] { ClosePuGongView(); });
+    BindButton(panel, "closeBtn", [this] { ClosePuGongView(); });
+    BindButton(panel, "shengChanYuanBtn", [this] { ClickYuanGong(true, 0); });
+    BindButton(panel, "puGongBtn", [this] { ClickYuanGong(false, 0); });
+    shell.AddCoinText(panel->Find<engine::Text>("globBg/InfoGlobTxt"));
+}
+
+void StaffPanel::ClickYuanGong(bool isScy, int weiId) {
+    PlayEffect(SoundName::Click);
+    SetPicture(yg_scyBg, AssetPathUtil::GetImagePath(isScy ? "chooseSCY" : "noChooseSCY"));
+    SetPicture(yg_pgBg, AssetPathUtil::GetImagePath(isScy ? "noChoosePG" : "choosePG"));
+    yg_oneScrollViewObj->SetActive(isScy);
+    yg_twoScrollViewObj->SetActive(!isScy);
+    if (isScy) {
+        InitYuanGongCK(weiId);
+    } else {
+        workers_.InitPuGong();
+    }
+    xsyd_jiYuanGongBg->SetActive(isScy && IsTutorialWaitingForHen());
+}
+
+void StaffPanel::OpenPuGongViewEvent() {
+    m_puGongNoviciate = true;
+    OpenYuanGongView(0);
+}
+
+void StaffPanel::OpenYuanGongView(int weiId) {
+    InitYuanGongCK(weiId);
+    PlayEffect(SoundName::Click);
+}
+
+void StaffPanel::ClosePuGongView() {
+    panel_->SetActive(false);
+    if (m_puGongNoviciate) {
+        m_puGongNoviciate = false;
+        RequestTalk(TutorialTalk::StaffPanelClosed);
+    }
+}
+
+void StaffPanel::InitYuanGongCK(int /*weiId*/) {
+    shell_.HideNestPointer();
+    panel_->SetActive(true);
+    hens_.Draw();
+}
+
+void StaffPanel::OnHenMoved() {
+    if (!IsTutorialWaitingForHen()) {
+        InitYuanGongCK(0);
+        return;
+    }
+    xsyd_jiYuanGongBg->SetActive(false);
+    shell_.HideNestDimmer();
+    shell_.HideNestPointer();
+    panel_->SetActive(false);
+    m_sxydIsClose = true;
+    RequestTalk(TutorialTalk::FirstHenPlaced);
+}
+
+bool StaffPanel::IsTutorialWaitingForHen() const {
+    return UnitFactory::IsTutorialRunning() && !m_sxydIsClose;
+}
+
+}  // namespace OrvModel
