@@ -16,10 +16,9 @@ constexpr int kRefusalMilliseconds = 1000;
 
 OrderBubbles::OrderBubbles(const engine::ObjectHandle& hud)
     : m_qiPaoObj(hud->Find("qiPao")),
+      m_qiPaoBtn(BindButton(hud, "qiPao", [this] { SendMenuEvent(); })),
       m_qiPaoIcon(m_qiPaoObj->Find<engine::Image>("icon")),
-      m_sqQiPao(hud->Find("sqQiPao")) {
-    BindButton(hud, "qiPao", [this] { SendMenuEvent(); });
-}
+      m_sqQiPao(hud->Find("sqQiPao")) {}
 
 void OrderBubbles::SetQiPaoEvent(const engine::ObjectHandle& anchor, const engine::Handle<GuKeMode>& customer,
                                  bool show, const Record<Menu>& dish) {

@@ -31,6 +31,7 @@ private:
     void ForgetCustomer();
 
     engine::ObjectHandle m_qiPaoObj;
+    ButtonHandle m_qiPaoBtn;
     ImageHandle m_qiPaoIcon;
     engine::ObjectHandle m_sqQiPao;
 

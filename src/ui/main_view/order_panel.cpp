@@ -25,12 +25,13 @@ OrderPanel::OrderPanel(const engine::ObjectHandle& menuObj) {
 }
 
 void OrderPanel::SetScaneMenu(const Record<Menu>& dish) {
+    m_menuScaneDic.clear();
     m_menuList.clear();
     CleanMenuShow();
     const std::vector<IdAmount> materials = ParseAmounts(dish->Materials);
     for (std::size_t i = 0; i < std::min(materials.size(), menu_items.size()); ++i) {
         const auto [id, count] = materials[i];
-        if (std::ranges::find(m_menuList, id, &ScaneMenuClass::id) != m_menuList.end()) {
+        if (m_menuScaneDic.contains(id)) {
             throw std::invalid_argument(fmt::format("Menu {} lists chick {} twice", dish->Id, id));
         }
         const Record<Chick> chick = GetConfig<Chick>(id);
@@ -38,19 +39,21 @@ void OrderPanel::SetScaneMenu(const Record<Menu>& dish) {
         SetPicture(slot.icon, "Bundles/xiaoji/" + chick->Icon);
         slot.numberTxt->text = fmt::format("x{}", count);
         slot.item->SetActive(true);
-        m_menuList.push_back({id, count, slot.numberTxt, chick->Name});
+        m_menuScaneDic[id] = {id, count, slot.numberTxt, chick->Name};
+        m_menuList.push_back(id);
     }
 }
 
 void OrderPanel::UpdateMenuEvent(int chickId, int spellId) {
     const bool standsIn = chickId == kStandInChick && spellId != 0;
-    const auto material = std::ranges::find_if(m_menuList, [&](const ScaneMenuClass& candidate) {
-        return standsIn ? candidate.count > 0 : candidate.id == chickId;
-    });
-    if (material != m_menuList.end()) {
-        material->count = SaturateSub(material->count, 1);
-        material->text->text = fmt::format(" x{}", material->count);
+    const auto counted = std::ranges::find_if(
+        m_menuList, [&](int id) { return standsIn ? m_menuScaneDic.at(id).count > 0 : id == chickId; });
+    if (counted == m_menuList.end()) {
+        return;
     }
+    ScaneMenuClass& material = m_menuScaneDic.at(*counted);
+    material.count = SaturateSub(material.count, 1);
+    material.text->text = fmt::format(" x{}", material.count);
 }
 
 void OrderPanel::CleanMenuShow() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -40,8 +41,10 @@ private:
     };
 
     std::array<Slot, kSlotCount> menu_items;
-    /// In the dish's order.
-    std::vector<ScaneMenuClass> m_menuList;
+    /// By chick id.
+    std::map<int, ScaneMenuClass> m_menuScaneDic;
+    /// The chick ids in the dish's order.
+    std::vector<int> m_menuList;
 };
 
 }  // namespace OrvModel

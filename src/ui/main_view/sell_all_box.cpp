@@ -7,11 +7,12 @@ namespace OrvModel {
 
 SellAllBox::SellAllBox(const engine::ObjectHandle& hud, const engine::ObjectHandle& tiShiView)
     : m_yiJianSellPanl(tiShiView->Find("tiBgBtn")),
+      yj_closeBtn(BindButton(tiShiView, "tiBgBtn", [this] { Close(); })),
       yj_okBtn(m_yiJianSellPanl->Find<engine::Button>("bg/okBtn")),
-      yj_smTxt(m_yiJianSellPanl->Find<engine::Text>("bg/smTxt")) {
-    BindButton(tiShiView, "tiBgBtn", [this] { Close(); });
+      yj_smTxt(m_yiJianSellPanl->Find<engine::Text>("bg/smTxt")),
+      yj_sellBtn(
+          BindButton(hud, "yiJianSellPanl/sellBtn", [this] { ShowBigTanKuang("是否确定卖出所有小鸡?"); })) {
     BindButton(m_yiJianSellPanl, "bg/cancelBtn", [this] { Close(); });
-    BindButton(hud, "yiJianSellPanl/sellBtn", [this] { ShowBigTanKuang("是否确定卖出所有小鸡?"); });
 }
 
 void SellAllBox::ShowBigTanKuang(const std::string& text, int /*type*/) {

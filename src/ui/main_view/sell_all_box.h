@@ -21,8 +21,10 @@ private:
     void Close();
 
     engine::ObjectHandle m_yiJianSellPanl;
+    ButtonHandle yj_closeBtn;
     ButtonHandle yj_okBtn;
     TextHandle yj_smTxt;
+    ButtonHandle yj_sellBtn;
 };
 
 }  // namespace OrvModel

@@ -3,18 +3,16 @@
 #include "core/log/log.h"
 #include "data/save/saved_game.h"
 #include "engine/engine.h"
-#include "engine/ui/toggle.h"
 #include "services/audio/audio_manager.h"
 #include "services/audio/sounds.h"
-#include "ui/framework/wiring.h"
 
 namespace OrvModel {
 namespace {
 
 /// A switch is a group of two toggles, "on" and then "off". Choosing either changes the first.
-void BindSwitch(const engine::ObjectHandle& group, int saved, void (*onChange)(bool)) {
-    const auto on = group->Child(0)->Get<engine::Toggle>();
-    const auto off = group->Child(1)->Get<engine::Toggle>();
+void BindSwitch(const engine::ToggleGroup& group, int saved, void (*onChange)(bool)) {
+    const auto on = group.Owner().Child(0)->Get<engine::Toggle>();
+    const auto off = group.Owner().Child(1)->Get<engine::Toggle>();
     on->SetOn(saved == 1);
     off->SetOn(saved != 1);
     on->onValueChanged.Add(onChange);
@@ -22,12 +20,16 @@ void BindSwitch(const engine::ObjectHandle& group, int saved, void (*onChange)(b
 
 }  // namespace
 
-SettingsPanel::SettingsPanel(const engine::ObjectHandle& setView) : SetViewObj(setView) {
-    setView->Get<engine::Button>()->onClick.Add([this] { Close(); });
+SettingsPanel::SettingsPanel(const engine::ObjectHandle& setView)
+    : SetViewObj(setView),
+      sv_outBtn(setView->Get<engine::Button>()),
+      sv_outGameBtn(BindButton(setView, "ouGameBtn", engine::RequestQuit)),
+      sv_isMusise(setView->Find<engine::ToggleGroup>("musice")),
+      sv_isZhenDong(setView->Find<engine::ToggleGroup>("zhenDong")) {
+    sv_outBtn->onClick.Add([this] { Close(); });
     BindButton(setView, "closeBtn", [this] { Close(); });
-    BindButton(setView, "ouGameBtn", engine::RequestQuit);
-    BindSwitch(setView->Find("musice"), DataHelper::State().IsOpenSound, SetSound);
-    BindSwitch(setView->Find("zhenDong"), DataHelper::State().IsZhenDong, SetZhenDong);
+    BindSwitch(*sv_isMusise, DataHelper::State().IsOpenSound, SetSound);
+    BindSwitch(*sv_isZhenDong, DataHelper::State().IsZhenDong, SetZhenDong);
 }
 
 void SettingsPanel::SetSound(bool on) {

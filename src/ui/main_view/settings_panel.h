@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/scene/scene_object.h"
+#include "engine/ui/toggle.h"
+#include "ui/framework/wiring.h"
 
 namespace OrvModel {
 
@@ -21,6 +22,11 @@ public:
 
 private:
     engine::ObjectHandle SetViewObj;
+    /// The backdrop, which closes the panel.
+    ButtonHandle sv_outBtn;
+    ButtonHandle sv_outGameBtn;
+    engine::Handle<engine::ToggleGroup> sv_isMusise;
+    engine::Handle<engine::ToggleGroup> sv_isZhenDong;
 };
 
 }  // namespace OrvModel

@@ -27,15 +27,16 @@ ShopOverlay::ShopOverlay(const engine::ObjectHandle& hud, const std::function<vo
       m_midJiWoObj(hud->Find("midJiWo")),
       xsyd_jiWoBg(m_midJiWoObj->Find("YinDaoUI")),
       xsyd_effect_point(m_midJiWoObj->Find("effect_point")) {
-    const engine::ObjectHandle original = m_midJiWoObj->Find("chieckItem");
+    const engine::ObjectHandle m_chieckItemBtn = m_midJiWoObj->Find("chieckItem");
     for (int nest = 1; ButtonHandle & button : m_chieckWoAddDic) {
-        const engine::ObjectHandle copy = AddRow(original, m_midJiWoObj);
+        const engine::ObjectHandle copy = AddRow(m_chieckItemBtn, m_midJiWoObj);
         copy->SetActive(false);
         copy->SetLocalScale(kNestButtonScale);
         button = copy->Get<engine::Button>();
         button->onClick.Add(std::bind_front(onNestTapped, nest++));
     }
-    // The hand points at a button from in front of it.
+    // The dimmer darkens the other nests' buttons too, and the hand is in front of everything.
+    xsyd_jiWoBg->SetAsLastSibling();
     xsyd_effect_point->SetAsLastSibling();
 }
 

@@ -18,56 +18,63 @@ int SavedProgress(int taskId) {
     return tasks.empty() ? 0 : tasks.at(taskId).progress;
 }
 
-}  // namespace
-
-TaskPanel::Summary::Summary(const engine::ObjectHandle& root)
-    : smTxt(root->Find<engine::Text>("smTxt")),
-      slider(root->Find<engine::Slider>("Slider")),
-      valueTxt(root->Find<engine::Text>("valueTxt")) {}
-
-void TaskPanel::Summary::Show(const Maintask& task, int progress) const {
-    smTxt->text = task.Content;
-    slider->SetMaxValue(static_cast<float>(task.Num));
-    slider->SetValue(static_cast<float>(progress));
-    valueTxt->text = fmt::format("{}/{}", progress, task.Num);
+void ShowProgress(const SliderHandle& slider, const TextHandle& valueTxt, int value, int target) {
+    slider->SetMaxValue(static_cast<float>(target));
+    slider->SetValue(static_cast<float>(value));
+    valueTxt->text = fmt::format("{}/{}", value, target);
 }
+
+}  // namespace
 
 TaskPanel::TaskPanel(MainViewShell& shell, const engine::ObjectHandle& taskPanl)
     : shell_(shell),
       root_(taskPanl),
-      bar_(taskPanl->Find("minObj")),
+      main_minObj(BindButton(taskPanl, "minObj", [this] { ShowBigTaskPanl(progress_, *task); })),
+      mi_smTxt(taskPanl->Find<engine::Text>("minObj/smTxt")),
+      mi_slider(taskPanl->Find<engine::Slider>("minObj/Slider")),
+      mi_valueTxt(taskPanl->Find<engine::Text>("minObj/valueTxt")),
       readyMark_(taskPanl->Find("minObj/ready")),
       maxObjBtn(BindButton(taskPanl, "maxObjBtn", [this] { CloseTaskUI(); })),
-      box_(taskPanl->Find("maxObjBtn")),
+      mx_smTxt(taskPanl->Find<engine::Text>("maxObjBtn/smTxt")),
       mx_jlTxt(taskPanl->Find<engine::Text>("maxObjBtn/jlTxt")),
+      mx_slider(taskPanl->Find<engine::Slider>("maxObjBtn/Slider")),
+      mx_valueTxt(taskPanl->Find<engine::Text>("maxObjBtn/valueTxt")),
       mx_lingQuBtn(BindButton(taskPanl, "maxObjBtn/Image/lingQuBtn",
                               [this] { LingQuMainTask(task->Id, task->Coin, task->Num); })),
-      maxMainTaskId(ConstantInt(ConstantId::LastMainTask)) {
-    BindButton(taskPanl, "minObj", [this] { ShowBigTaskPanl(); });
-}
+      maxMainTaskId(ConstantInt(ConstantId::LastMainTask)) {}
 
 void TaskPanel::SetMainTask(int taskId) {
     if (taskId > maxMainTaskId) {
         root_->SetActive(false);
         return;
     }
-    const Record<Maintask> shown = GetConfig<Maintask>(taskId);
-    const int progress = std::min(shown->Num, SavedProgress(taskId));
-    task = shown;
-    showMainOkBtn = progress == task->Num;
+    // An unknown task throws here, before anything has changed.
+    const Record<Maintask> next = GetConfig<Maintask>(taskId);
+    progress_ = std::min(next->Num, SavedProgress(taskId));
+    task = next;
+    showMainOkBtn = progress_ == task->Num;
 
-    bar_.Show(*task, progress);
+    mi_smTxt->text = task->Content;
+    ShowProgress(mi_slider, mi_valueTxt, progress_, task->Num);
     readyMark_->SetActive(showMainOkBtn);
 
-    // The box is kept up to date too, since the shop runs on while it is open.
-    box_.Show(*task, progress);
-    mx_jlTxt->text = std::to_string(task->Coin);
-    SetShown(mx_lingQuBtn, showMainOkBtn);
+    // The shop runs on behind an open box, which would otherwise be left without its claim button.
+    if (IsShown(maxObjBtn)) {
+        DrawBox(progress_, *task);
+    }
 }
 
-void TaskPanel::ShowBigTaskPanl() {
+void TaskPanel::ShowBigTaskPanl(int value, const Maintask& shown) {
     PlayEffect(SoundName::Click);
     SetShown(maxObjBtn, true);
+    DrawBox(value, shown);
+}
+
+void TaskPanel::DrawBox(int value, const Maintask& shown) const {
+    mx_smTxt->text = shown.Content;
+    mx_jlTxt->text = std::to_string(shown.Coin);
+    ShowProgress(mx_slider, mx_valueTxt, value, shown.Num);
+    SetShown(mx_lingQuBtn, showMainOkBtn);
 }
 
 void TaskPanel::CloseTaskUI() {

@@ -15,37 +15,39 @@ public:
 
     /// Shows a task with its saved progress. Past the last task there is nothing to show, and the bar goes.
     void SetMainTask(int taskId);
-    void ShowBigTaskPanl();
+    /// Opens the box on a task whose progress is `value`.
+    void ShowBigTaskPanl(int value, const Maintask& shown);
     /// A box with a reward to claim stays open.
     void CloseTaskUI();
     /// LingQu, "claim": pays `money`, stores the task as done with progress `num`, and goes on to the next.
     void LingQuMainTask(int id, int money, int num);
 
 private:
-    /// The widgets that the bar and the box both have.
-    struct Summary {
-        explicit Summary(const engine::ObjectHandle& root);
-        void Show(const Maintask& task, int progress) const;
-
-        TextHandle smTxt;
-        SliderHandle slider;
-        TextHandle valueTxt;
-    };
+    void DrawBox(int value, const Maintask& shown) const;
 
     MainViewShell& shell_;
     engine::ObjectHandle root_;
-    Summary bar_;
+
+    /// The bar. "sm" is "shuo ming", the task's text.
+    ButtonHandle main_minObj;
+    TextHandle mi_smTxt;
+    SliderHandle mi_slider;
+    TextHandle mi_valueTxt;
     /// Makes the bar stand out while there is a reward to claim.
     engine::ObjectHandle readyMark_;
 
+    /// The box. "jl" is "jiang li", the reward.
     ButtonHandle maxObjBtn;
-    Summary box_;
-    /// JiangLi, "reward".
+    TextHandle mx_smTxt;
     TextHandle mx_jlTxt;
+    SliderHandle mx_slider;
+    TextHandle mx_valueTxt;
     ButtonHandle mx_lingQuBtn;
 
     int maxMainTaskId;
     Record<Maintask> task;
+    /// Its progress, which stops at its target.
+    int progress_ = 0;
     /// The task is complete.
     bool showMainOkBtn = false;
 };

@@ -23,7 +23,7 @@ UIMainGameViewComponent::~UIMainGameViewComponent() = default;
 
 void UIMainGameViewComponent::Awake() {
     m_infoView = Part("InfoView");
-    coinTexts_ = {m_infoView->Find<engine::Text>("globBg/InfoGlobTxt")};
+    m_globTxt = m_infoView->Find<engine::Text>("globBg/InfoGlobTxt");
     parts_ = std::make_unique<MainViewParts>(*this, m_infoView);
 
     PlayMusic();
@@ -76,6 +76,7 @@ void UIMainGameViewComponent::AddCoinText(TextHandle text) {
 
 void UIMainGameViewComponent::ShowCoins() {
     curMoney = UnitFactory::Numdispose(DataHelper::State().Glob, kCoinDecimals);
+    m_globTxt->text = curMoney;
     for (const TextHandle& text : coinTexts_) {
         text->text = curMoney;
     }

@@ -59,6 +59,8 @@ private:
     std::unique_ptr<MainViewParts> parts_;
     /// The HUD.
     engine::ObjectHandle m_infoView;
+    /// The coin total on the HUD, and on the panels that repeat it.
+    TextHandle m_globTxt;
     std::vector<TextHandle> coinTexts_;
     /// The coin total as it is shown.
     std::string curMoney;
