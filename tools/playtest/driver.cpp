@@ -264,6 +264,9 @@ void Driver::Start() {
 void Driver::RunFrame() {
     engine_->Step(kFrameSeconds);
     ++frames_;
+    if (options_.afterFrame) {
+        options_.afterFrame();
+    }
     if (engine_->WantsToQuit()) {
         Quit();
     }

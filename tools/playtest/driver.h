@@ -74,6 +74,7 @@ public:
     /// As when the player pulls at the window. In pixels.
     void Resize(engine::Vec2 size);
     engine::SimulatedDevice& Device() { return *device_; }
+    engine::SimulatedClock& Clock() { return *clock_; }
     const Options& GetOptions() const { return options_; }
 
     bool IsRunning() const { return engine_.has_value(); }

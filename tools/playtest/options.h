@@ -37,6 +37,8 @@ struct Options {
     std::vector<std::pair<std::string, std::string>> prefs;
     /// Puts what is to be played into each new engine.
     std::function<void(engine::Engine&)> launch = &OrvModel::Launch;
+    /// Lets a test watch over a run that something else is playing. It must not act on the game.
+    std::function<void()> afterFrame;
 };
 
 /// Reads YYYY-MM-DD. Throws `Failure`.

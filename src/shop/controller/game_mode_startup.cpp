@@ -5,6 +5,7 @@
 #include "core/helpers/saturate.h"
 #include "core/time/delay.h"
 #include "data/save/saved_game.h"
+#include "data/save/saved_list.h"
 #include "engine/device/pointer.h"
 #include "resources/assets_helper.h"
 #include "shop/chance.h"
@@ -51,7 +52,9 @@ std::vector<engine::Vec3> FlatPositions(const engine::SceneObject& area, Paths p
 }
 
 bool IsSignInDue() {
-    const auto isUnclaimed = [](int day) { return UnitFactory::State().QianDaoDic.at(day) == "0"; };
+    const auto isUnclaimed = [](int day) {
+        return SavedList::At(UnitFactory::State().QianDaoDic, day, "sign-in day") == "0";
+    };
     const bool hasClaimedToday = DataHelper::State().QDBJ == UnitFactory::DayOfMonthText();
     return ((isUnclaimed(2) || isUnclaimed(3)) && !hasClaimedToday) || isUnclaimed(1);
 }
@@ -145,8 +148,8 @@ OrvVoid GameModeComponent::ShopDanMu() {
     Game::EventSystem().Run(EventIdType::UpdateMoneyEvent, 0);
     co_await Delay(this, kFreeBoxHintMilliseconds);
     if (UnitFactory::State().ShopBuyWeiStrDic.at(kFreeBox) == 0) {
-        Game::EventSystem().Run(EventIdType::PiaoZiEvent,
-                                RandomConstantText(ConstantId::FirstFreeBoxHint, ConstantId::LastFreeBoxHint));
+        Game::EventSystem().Run(EventIdType::PiaoZiEvent, RandomConstantText(ConstantId::FirstFreeBoxHint,
+                                                                             ConstantId::LastFreeBoxHint));
     }
 }
 
@@ -189,8 +192,8 @@ void GameModeComponent::FuHuaQu() {
     farm.fu_leftObj = Node(area, "leftObj");
     farm.fu_rigthObj = Node(area, "rigthObj");
     farm.fu_initScaneObj = Node(area, "pos/OkFuHuaQu");
-    farm.FuHuaOutPathList = FlatPositions(
-        *area.Find("outPos"), {"outP1", "outP2", "outP3", "outP4", "outP5", "outP6", "outP7", "outP8", "outP9"});
+    farm.FuHuaOutPathList = FlatPositions(*area.Find("outPos"), {"outP1", "outP2", "outP3", "outP4", "outP5",
+                                                                 "outP6", "outP7", "outP8", "outP9"});
     fu_yiJianSellJi = Node(area, "yiJianSellJi");
 }
 

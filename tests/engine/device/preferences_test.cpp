@@ -1,13 +1,11 @@
 #include "engine/device/preferences.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
-
-#include <csignal>
 
 #include "engine/assets/assets.h"
 #include "engine/base/errors.h"
 #include "support/captured_log.h"
+#include "support/full_disk.h"
 #include "support/paths.h"
 
 namespace engine {
@@ -70,14 +68,10 @@ TEST_F(PreferencesTest, AFailedWriteIsLoggedAndGoesWithTheNextSave) {
         Preferences store(folder);
         store.SetString("coins", "1000");
 
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        const rlimit fullDisk{0, limit.rlim_max};
-        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &fullDisk);
-        store.Save();
-        setrlimit(RLIMIT_FSIZE, &limit);
-        std::signal(SIGXFSZ, handler);
+        {
+            const support::FullDisk full;
+            store.Save();
+        }
         EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("could not save")));
 
         store.SetString("hens", "2");
