@@ -7,7 +7,11 @@
 #include "ui/framework/ui_component.h"
 #include "ui/login/registration.h"
 #include "ui/main_view/main_view_registration.h"
+#include "ui/notices/registration.h"
 #include "ui/shop_view_opener.h"
+#include "ui/sign_in/registration.h"
+#include "ui/special_events/registration.h"
+#include "ui/tutorial/registration.h"
 
 namespace OrvModel {
 
@@ -16,6 +20,10 @@ void RegisterUi(CodeModule& module) {
     module.AddAwake<UIComponent>("UIComponentAwakeSystem", &UIComponent::Awake);
     RegisterLoginView(module);
     RegisterMainView(module);
+    RegisterSignInView(module);
+    RegisterNoticeViews(module);
+    RegisterSpecialEventViews(module);
+    RegisterTutorialView(module);
     InstallShopViews(std::make_shared<ShopViewOpener>());
 }
 

@@ -2,6 +2,10 @@
 
 #include "ui/framework/views.h"
 #include "ui/main_view/ui_main_game_view_component.h"
+#include "ui/sign_in/ui_qian_dao_view_component.h"
+#include "ui/special_events/ui_dilogue_view_component.h"
+#include "ui/special_events/ui_event_ui_component.h"
+#include "ui/special_events/ui_talk_view_component.h"
 
 namespace OrvModel {
 
@@ -13,12 +17,20 @@ void ShopViewOpener::HideMain() {
     GetView<UIMainGameViewComponent>()->Hide();
 }
 
-void ShopViewOpener::ShowCardGuess() {}
+void ShopViewOpener::ShowCardGuess() {
+    ShowView<UIEventUIComponent>()->RevoidEvent();
+}
 
-void ShopViewOpener::ShowTalk() {}
+void ShopViewOpener::ShowTalk() {
+    ShowView<UITalkViewComponent>()->ShowInfo();
+}
 
-void ShopViewOpener::ShowDialogue() {}
+void ShopViewOpener::ShowDialogue() {
+    ShowView<UIDilogueViewComponent>()->ShowInfo();
+}
 
-void ShopViewOpener::ShowSignIn() {}
+void ShopViewOpener::ShowSignIn() {
+    ShowView<UIQianDaoViewComponent>()->ShowQianDao();
+}
 
 }  // namespace OrvModel

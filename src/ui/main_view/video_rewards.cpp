@@ -2,14 +2,9 @@
 
 #include "core/components/entity.h"
 #include "services/sdk_bridge/sdk_manager.h"
+#include "ui/main_view/tips.h"
 
 namespace OrvModel {
-namespace {
-
-constexpr int kPayAfterVideo = 1;
-constexpr int kTipAfterVideo = 2;
-
-}  // namespace
 
 void VideoRewards::Hook() {
     const engine::Handle<SDKManager> manager = SDKManager::Manager();
@@ -27,12 +22,12 @@ void VideoRewards::Unhook() {
 }
 
 void VideoRewards::ShowTiShiTxtEvent(const std::string& text, int laiYuan, int money) {
-    switch (laiYuan) {
-        case kPayAfterVideo:
+    switch (TipSource{laiYuan}) {
+        case TipSource::PaidVideo:
             cur_RewardAd = Reward::PayAndTip;
             cur_money = money;
             break;
-        case kTipAfterVideo:
+        case TipSource::Video:
             cur_RewardAd = Reward::TipOnly;
             break;
         default:

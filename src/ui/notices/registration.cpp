@@ -1,0 +1,21 @@
+#include "ui/notices/registration.h"
+
+#include "core/events/code_module.h"
+#include "core/events/event_id_type.h"
+#include "ui/framework/views.h"
+#include "ui/notices/ui_no_ads_component.h"
+#include "ui/notices/ui_piao_zi_view_component.h"
+
+namespace OrvModel {
+
+void RegisterNoticeViews(CodeModule& module) {
+    using Lines = UIPiaoZiViewComponent;
+    module.AddAwake<Lines>("UIPiaoZiViewComponentAwakeSystem", &Lines::Awake);
+    module.AddEvent(EventIdType::PiaoZiEvent, &GetView<Lines>, &Lines::PiaoZiEvent);
+
+    using Toast = UINoAdsComponent;
+    module.AddAwake<Toast>("UINoAdsComponentAwakeSystem", &Toast::Awake);
+    module.AddStart<Toast>("UINoAdsComponentStartSystem", &Toast::Start);
+}
+
+}  // namespace OrvModel
