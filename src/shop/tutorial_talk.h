@@ -15,6 +15,8 @@ enum class TutorialTalk {
     ManyOrders = 42,
     LastCountedOrder = 50,
     StaffPanelClosed = 57,
+    BuildingsOpened = 69,
+    BoxShopOpened = 77,
 };
 
 inline void RequestTalk(TutorialTalk talk) {

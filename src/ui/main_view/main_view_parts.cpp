@@ -13,10 +13,16 @@ MainViewParts::MainViewParts(UIMainGameViewComponent& view, const engine::Object
       sellAll(hud, hud->Parent()->Find("tiShiView")),
       overlay(hud, [this](int nest) { staff.UpCYG(nest); }),
       staff(view, view.Part("YuanGongView")),
+      blindBoxes(view, view.Part("ShopView")),
+      buildings(view, view.Part("ZhuanShiView")),
+      recipes(view, view.Part("MenuView")),
       task(view, hud->Find("down/taskPanl")),
       settings(view.Part("SetView")),
       video(view) {
     BindButton(hud, "setBtn", [this] { settings.Open(); });
+    BindButton(hud, "down/zhuangShiBtn", [this] { buildings.OpenZhuangShiView(); });
+    BindButton(hud, "down/caiDanBtn", [this] { recipes.OpenCaiDan(); });
+    BindButton(hud, "down/shopBtn", [this] { blindBoxes.OpenCJShop(); });
     BindButton(hud, "down/yuanGongBtn", [this] { staff.ClickYuanGong(true, 0); });
 }
 

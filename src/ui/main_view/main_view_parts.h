@@ -10,6 +10,9 @@
 #include "ui/main_view/task_panel.h"
 #include "ui/main_view/tip_banner.h"
 #include "ui/main_view/video_rewards.h"
+#include "ui/panels/blind_box_panel.h"
+#include "ui/panels/buildings_panel.h"
+#include "ui/panels/recipes_panel.h"
 #include "ui/panels/staff/staff_panel.h"
 
 namespace OrvModel {
@@ -29,6 +32,9 @@ struct MainViewParts {
     SellAllBox sellAll;
     ShopOverlay overlay;
     StaffPanel staff;
+    BlindBoxPanel blindBoxes;
+    BuildingsPanel buildings;
+    RecipesPanel recipes;
     TaskPanel task;
     SettingsPanel settings;
     VideoRewards video;

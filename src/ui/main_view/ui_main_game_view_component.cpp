@@ -36,6 +36,8 @@ void UIMainGameViewComponent::Awake() {
 
 void UIMainGameViewComponent::Start() {
     ShowCoins();
+    Parts().blindBoxes.BuildRows();
+    Parts().blindBoxes.BuildRows();
     SetJiWoEvent();
 }
 
