@@ -37,7 +37,6 @@ void UIMainGameViewComponent::Awake() {
 void UIMainGameViewComponent::Start() {
     ShowCoins();
     Parts().blindBoxes.BuildRows();
-    Parts().blindBoxes.BuildRows();
     SetJiWoEvent();
 }
 
