@@ -9,7 +9,11 @@
 #include "engine/assets/properties.h"
 #include "engine/base/log.h"
 #include "engine/engine.h"
+#include "resources/bundles/resources_component.h"
+#include "resources/download/global_config_component.h"
 #include "services/language/language_component.h"
+#include "services/sound_registry/sound_component.h"
+#include "shop/player/player_component.h"
 #include "shop/unit/unit_component.h"
 #include "ui/framework/ui_component.h"
 
@@ -21,8 +25,12 @@ constexpr int kFramesPerSecond = 60;
 /// The order matters: each may use those before it as it awakens, and they are disposed in the same order.
 void AddServices(Scene& scene) {
     scene.AddComponent<TimerComponent>();
+    scene.AddComponent<GlobalConfigComponent>();
+    scene.AddComponent<ResourcesComponent>();
+    scene.AddComponent<PlayerComponent>();
     scene.AddComponent<UnitComponent>();
     scene.AddComponent<UIComponent>();
+    scene.AddComponent<SoundComponent>();
     scene.AddComponent<LanguageComponent>();
     scene.AddComponent<ConfigComponent>();
 }
@@ -32,6 +40,7 @@ void AddServices(Scene& scene) {
 void Init::Read(const engine::Properties& properties) {
     properties.ReadChoice("GameMode", GameMode, {{"Test", GameMode::Test}, {"Release", GameMode::Release}});
     properties.Read("isEditorMode", isEditorMode);
+    properties.Read("AssetBundleServerUrl", AssetBundleServerUrl);
 }
 
 void Init::OnCreate() {
@@ -50,6 +59,10 @@ OrvVoid Init::StartAsync() {
     Owner().KeepAcrossLoads();
     Game::EventSystem().Add(DLLType::Model, ProgramModule());
     AddServices(Game::Scene());
+    if (!AssetBundleServerUrl.empty()) {
+        GlobalConfigComponent::Instance()->GlobalProto =
+            GlobalProto{.AssetBundleServerUrl = AssetBundleServerUrl};
+    }
     // Before any view can make a sound. A damaged value must not keep the login view from showing.
     engine::Guarded(UnitFactory::GetSetData);
     Game::EventSystem().Run(EventIdType::InitSceneStart);

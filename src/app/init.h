@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/async/orv_void.h"
 #include "core/define.h"
 #include "core/frame_loop.h"
@@ -15,6 +17,8 @@ public:
 
     OrvModel::GameMode GameMode = OrvModel::GameMode::Test;
     bool isEditorMode = false;
+    /// Where bundles would be downloaded from; empty for nowhere.
+    std::string AssetBundleServerUrl;
 
 private:
     void OnCreate() override;

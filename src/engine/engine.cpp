@@ -14,6 +14,7 @@
 #include "engine/device/preferences.h"
 #include "engine/draw/font_metrics.h"
 #include "engine/draw/world_drawing.h"
+#include "engine/rig/animation_controller.h"
 #include "engine/rig/rig.h"
 #include "engine/scene/collider.h"
 #include "engine/scene/scene.h"
@@ -45,6 +46,7 @@ EngineSettings WithDefaults(EngineSettings settings) {
 }
 
 void RegisterBuiltInBehaviours(BehaviourRegistry& registry) {
+    registry.Add<AnimationController>("AnimationController");
     registry.Add<AudioListener>("AudioListener");
     registry.Add<Camera>("Camera");
     registry.Add<Collider>("Collider");

@@ -5,11 +5,13 @@
 #include "services/language/label.h"
 #include "services/language/language_component.h"
 #include "services/sdk_bridge/sdk_manager.h"
+#include "services/sound_registry/sound_component.h"
 
 namespace OrvModel {
 
 void RegisterServices(CodeModule& module) {
     module.AddAwake<LanguageComponent>("LanguageComponentAwakeSystem", &LanguageComponent::Awake);
+    module.AddAwake<SoundComponent>("SoundComponentAwakeSystem", &SoundComponent::Awake);
 }
 
 void RegisterServicesBehaviours(engine::BehaviourRegistry& behaviours) {

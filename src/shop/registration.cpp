@@ -3,8 +3,13 @@
 #include "core/events/code_module.h"
 #include "engine/assets/behaviour_registry.h"
 #include "shop/controller/game_mode_component.h"
+#include "shop/player/player_component.h"
 #include "shop/scene/editor_holders.h"
 #include "shop/scene/game_shi_pei.h"
+#include "shop/unit/motion/animator_component.h"
+#include "shop/unit/motion/camera_component.h"
+#include "shop/unit/motion/move_component.h"
+#include "shop/unit/motion/turn_component.h"
 #include "shop/unit/unit_component.h"
 
 namespace OrvModel {
@@ -38,11 +43,22 @@ void RegisterHandlers(CodeModule& module) {
     AddShopEvent(module, EventIdType::ZhaJiOverOkEvent, &Shop::ZhaJiOverOkEvent);
 }
 
+void RegisterMotion(CodeModule& module) {
+    module.AddAwake<AnimatorComponent>("AnimatorComponentAwakeSystem", &AnimatorComponent::Awake);
+    module.AddUpdate<AnimatorComponent>("AnimatorComponentUpdateSystem", &AnimatorComponent::Update);
+    module.AddUpdate<MoveComponent>("MoveComponentUpdateSystem", &MoveComponent::Update);
+    module.AddUpdate<TurnComponent>("TurnComponentUpdateSystem", &TurnComponent::Update);
+    module.AddAwake<CameraComponent>("CameraComponentAwakeSystem", &CameraComponent::Awake);
+    module.AddLateUpdate<CameraComponent>("CameraComponentLateUpdateSystem", &CameraComponent::LateUpdate);
+}
+
 }  // namespace
 
 void RegisterShop(CodeModule& module) {
     module.AddAwake<Unit>("UnitAwakeSystem", &Unit::Awake);
     module.AddAwake<UnitComponent>("UnitComponentSystem", &UnitComponent::Awake);
+    module.AddAwake<PlayerComponent>("PlayerComponentAwakeSystem", &PlayerComponent::Awake);
+    RegisterMotion(module);
     module.AddStart<GameModeComponent>("GameModeBaseStartSystem", &GameModeComponent::Start);
     module.AddUpdate<GameModeComponent>("GameModeBaseUpdateSystem", &GameModeComponent::Update);
     RegisterHandlers(module);

@@ -2,6 +2,9 @@
 #include "core/components/entity.h"
 #include "core/define.h"
 #include "core/time/timer_component.h"
+#include "core/type_name.h"
+#include "resources/download/global_config_component.h"
+#include "shop/unit/unit_factory.h"
 #include "support/engine_test.h"
 
 namespace OrvModel {
@@ -17,6 +20,15 @@ protected:
     }
 };
 
+std::vector<std::string> ComponentsOf(const Entity& entity) {
+    std::vector<std::string> names;
+    for (const Ref<Component>& reference : entity.GetComponents()) {
+        const Component& component = *reference;
+        names.push_back(TypeName(typeid(component)));
+    }
+    return names;
+}
+
 OrvVoid HoldFor(std::int64_t milliseconds, std::shared_ptr<int> /*held*/) {
     co_await TimerComponent::Instance()->WaitAsync(milliseconds);
 }
@@ -28,13 +40,24 @@ TEST_F(InitTest, GameStartsRunsAndQuitsCleanlyTwiceInOneProcess) {
         EXPECT_EQ(witness.use_count(), 1);
         EXPECT_EQ(engine::TargetFrameRate(), 60);
         EXPECT_EQ(Define::Current().GameMode, GameMode::Release);
-        EXPECT_EQ(Game::Scene().GetComponents().at(0), TimerComponent::Instance());
 
         HoldFor(100, witness).Coroutine();
         HoldFor(3'600'000, witness).Coroutine();
         RunSeconds(0.2);
         EXPECT_EQ(witness.use_count(), 2);
     }
+}
+
+TEST_F(InitTest, TheRootSceneAndTheLevelGetTheirComponentsInOrder) {
+    LaunchGame();
+    EXPECT_THAT(ComponentsOf(Game::Scene()),
+                testing::ElementsAre("TimerComponent", "GlobalConfigComponent", "ResourcesComponent",
+                                     "PlayerComponent", "UnitComponent", "UIComponent", "SoundComponent",
+                                     "LanguageComponent", "ConfigComponent"));
+    EXPECT_FALSE(GlobalConfigComponent::Instance()->GlobalProto);
+    EXPECT_THAT(ComponentsOf(*UnitFactory::Create(kShopUnitId)),
+                testing::ElementsAre("AnimatorComponent", "MoveComponent", "TurnComponent",
+                                     "UnitPathComponent", "GameModeComponent"));
 }
 
 }  // namespace

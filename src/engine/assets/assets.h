@@ -33,7 +33,10 @@ std::unique_ptr<AssetFiles> FilesInFolder(std::string folder);
 /// resource folder. A malformed file throws `DataError`.
 class Assets {
 public:
-    Assets(std::unique_ptr<AssetFiles> files, const BehaviourRegistry& behaviours);
+    /// Sees each newly decoded asset, and returns the one to keep in its place.
+    using Adopter = std::function<std::shared_ptr<Asset>(std::shared_ptr<Asset>)>;
+
+    Assets(std::unique_ptr<AssetFiles> files, const BehaviourRegistry& behaviours, Adopter adopt = {});
     ~Assets();
 
     /// The asset of whatever kind, or null.
@@ -63,6 +66,7 @@ private:
 
     std::unique_ptr<AssetFiles> files_;
     std::unique_ptr<TemplateReader> templates_;
+    Adopter adopt_;
     std::map<std::string, std::shared_ptr<Asset>, std::less<>> loaded_;
     std::set<std::string> beingLoaded_;
 };

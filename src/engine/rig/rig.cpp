@@ -10,10 +10,7 @@
 namespace engine {
 
 void Rig::Play(std::string_view animation) {
-    const Skeleton::Clip* clip = FindClip(animation);
-    if (clip == nullptr) {
-        throw MissingError(fmt::format("'{}' has no animation '{}'", Owner().Path(), animation));
-    }
+    const Skeleton::Clip* clip = &RequireClip(animation);
     if (clip != clip_) {
         clip_ = clip;
         startedAt_ = TimeSinceStart();
@@ -24,6 +21,18 @@ void Rig::Play(std::string_view animation) {
 void Rig::Clear() {
     clip_ = nullptr;
     animation_.clear();
+}
+
+void Rig::Seek(double seconds) {
+    startedAt_ = TimeSinceStart() - seconds;
+}
+
+const Skeleton::Clip& Rig::RequireClip(std::string_view animation) const {
+    const Skeleton::Clip* clip = FindClip(animation);
+    if (clip == nullptr) {
+        throw MissingError(fmt::format("'{}' has no animation '{}'", Owner().Path(), animation));
+    }
+    return *clip;
 }
 
 const Skeleton::Clip* Rig::FindClip(std::string_view animation) const {

@@ -20,10 +20,14 @@ public:
     void Play(std::string_view animation);
     /// Returns to the pose at rest, so that the next `Play` starts its clip afresh.
     void Clear();
+    /// Goes on from this far into the current clip.
+    void Seek(double seconds);
 
     /// The name last given to `Play`; empty when cleared.
     const std::string& Animation() const { return animation_; }
     bool HasAnimation(std::string_view animation) const { return FindClip(animation) != nullptr; }
+    /// The length of a clip. An unknown name throws `MissingError`.
+    float SecondsOf(std::string_view animation) const { return RequireClip(animation).seconds; }
 
     void AddTo(DrawList& list, const Affine& toScreen) const override;
     void Read(const Properties& properties) override;
@@ -31,6 +35,7 @@ public:
 private:
     void OnCreate() override;
     const Skeleton::Clip* FindClip(std::string_view animation) const;
+    const Skeleton::Clip& RequireClip(std::string_view animation) const;
 
     std::shared_ptr<const Skeleton> skeleton_;
     SpriteRef skin_;

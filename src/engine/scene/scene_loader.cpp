@@ -2,6 +2,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/assets/template.h"
+#include "engine/bundles/asset_bundle.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -11,7 +12,9 @@ namespace {
 constexpr float kProgressWhenReady = 0.5F;
 
 std::shared_ptr<const Template> ReadScene(std::string_view name) {
-    return GetAssets().Require<Template>("Scenes/" + std::string(name));
+    const std::string path = "Scenes/" + std::string(name);
+    const auto bundled = AssetBundle::FindScene(path);
+    return bundled ? bundled : GetAssets().Require<Template>(path);
 }
 
 }  // namespace

@@ -5,6 +5,10 @@
 #include "resources/asset_path_util.h"
 #include "resources/assets_helper.h"
 #include "shop/controller/game_mode_component.h"
+#include "shop/unit/motion/animator_component.h"
+#include "shop/unit/motion/move_component.h"
+#include "shop/unit/motion/turn_component.h"
+#include "shop/unit/motion/unit_path_component.h"
 #include "shop/unit/unit_component.h"
 
 namespace OrvModel::UnitFactory {
@@ -17,6 +21,10 @@ Ref<Unit> Create(std::int64_t id) {
 
     const auto unit = ComponentFactory::CreateWithId<Unit>(id, FromPool::Yes, engine::ObjectHandle(&level));
     try {
+        unit->AddComponent<AnimatorComponent>();
+        unit->AddComponent<MoveComponent>();
+        unit->AddComponent<TurnComponent>();
+        unit->AddComponent<UnitPathComponent>();
         unit->AddComponent<GameModeComponent>();
         units.Add(unit);
     } catch (...) {
