@@ -10,16 +10,18 @@
 #include "data/config/config.h"
 #include "data/save/save_keys.h"
 #include "data/save/saved_game.h"
-#include "engine/audio/audio_source.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/hit_test.h"
 #include "playtest/driver.h"
 #include "playtest/starts.h"
+#include "support/sounds.h"
 
 namespace OrvModel {
 namespace {
+
+using support::IsPlaying;
 
 /// The running shop of a player who is past the tutorial and the sign-in.
 class HudOverShop : public testing::Test {
@@ -138,13 +140,6 @@ TEST_F(HudOverShop, TheBarStaysAwayAfterTheLastTask) {
     game.Restart();
     Enter();
     EXPECT_FALSE(game.Shown("UIGame/taskPanl"));
-}
-
-/// Whether a sound whose name begins so can be heard.
-bool IsPlaying(std::string_view name) {
-    return std::ranges::any_of(engine::GetScene().FindAll<engine::AudioSource>(), [name](const auto& source) {
-        return source->IsPlaying() && source->clip->Name().starts_with(name);
-    });
 }
 
 TEST_F(HudOverShop, TheSoundSwitchStopsTheMusicAndHoldsTheHensClock) {

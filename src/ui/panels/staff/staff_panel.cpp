@@ -13,8 +13,11 @@ StaffPanel::StaffPanel(MainViewShell& shell, const engine::ObjectHandle& panel)
     : shell_(shell),
       panel_(panel),
       xsyd_jiYuanGongBg(panel->Find("YinDaoUI")),
-      yg_scyBg(panel->Find<engine::Image>("shengChanYuanBtn")),
-      yg_pgBg(panel->Find<engine::Image>("puGongBtn")),
+      yg_closeBgBtn(BindButton(panel, "closeBgBtn", [this] { ClosePuGongView(); })),
+      yg_scyBtn(BindButton(panel, "shengChanYuanBtn", [this] { ClickYuanGong(true, 0); })),
+      yg_scyBg(yg_scyBtn->Owner().Get<engine::Image>()),
+      yg_pgBtn(BindButton(panel, "puGongBtn", [this] { ClickYuanGong(false, 0); })),
+      yg_pgBg(yg_pgBtn->Owner().Get<engine::Image>()),
       yg_oneScrollViewObj(panel->Find("oneScrollView")),
       yg_twoScrollViewObj(panel->Find("twoScrollView")),
       frame_(panel),
@@ -23,10 +26,7 @@ StaffPanel::StaffPanel(MainViewShell& shell, const engine::ObjectHandle& panel)
       hens_(yg_oneScrollViewObj, std::bind_front(&HenPage::OpenXQJiYuanGongView, &henPage_)),
       workerPage_(shell, frame_, [this] { workers_.InitPuGong(); }),
       workers_(yg_twoScrollViewObj, std::bind_front(&WorkerPage::OpenXQJiPuGongView, &workerPage_)) {
-    BindButton(panel, "closeBgBtn", [this] { ClosePuGongView(); });
     BindButton(panel, "closeBtn", [this] { ClosePuGongView(); });
-    BindButton(panel, "shengChanYuanBtn", [this] { ClickYuanGong(true, 0); });
-    BindButton(panel, "puGongBtn", [this] { ClickYuanGong(false, 0); });
     shell.AddCoinText(panel->Find<engine::Text>("globBg/InfoGlobTxt"));
 }
 

@@ -40,7 +40,10 @@ private:
     engine::ObjectHandle panel_;
     /// The tutorial's hand over the first hen.
     engine::ObjectHandle xsyd_jiYuanGongBg;
+    ButtonHandle yg_closeBgBtn;
+    ButtonHandle yg_scyBtn;
     ImageHandle yg_scyBg;
+    ButtonHandle yg_pgBtn;
     ImageHandle yg_pgBg;
     engine::ObjectHandle yg_oneScrollViewObj;
     engine::ObjectHandle yg_twoScrollViewObj;
