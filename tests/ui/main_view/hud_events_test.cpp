@@ -88,6 +88,15 @@ TEST_F(HudEvents, ASecondTipHasOnlyTheRestOfTheTime) {
     EXPECT_FALSE(game.Shown(kTip));
 }
 
+TEST_F(HudEvents, TheEventsThatTheShopNeverRaisesWorkToo) {
+    game.Raise("ShowBigTanKuang", {std::string("Sure?"), 1});
+    EXPECT_TRUE(game.Shown("UIGame/tiBgBtn"));
+    EXPECT_EQ(game.Text("UIGame/tiBgBtn/smTxt"), "Sure?");
+
+    game.Raise("PlayMoneyFlyEvent");
+    EXPECT_TRUE(game.Shown("UIGame/tiShiView/money"));
+}
+
 TEST_F(HudEvents, TheOrderPanelCountsChicksDown) {
     Order("1-2|2-1|3-1|4-1|5-1");
     EXPECT_EQ(Counts(), "x2|x1|x1|x1|");

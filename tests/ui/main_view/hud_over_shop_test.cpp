@@ -75,7 +75,8 @@ TEST_F(HudOverShop, TheTutorialsMarksLeaveTheNestTappable) {
     game.Raise("MuseClickUI", {1});
     EXPECT_TRUE(game.Shown("UIGame/midJiWo/YinDaoUI"));
     ExpectOver("UIGame/effect_point", Anchor("jiwo")->Child(0)->Position() - engine::Vec3(0, 1, 0));
-    EXPECT_NO_THROW(game.Tap("UIGame/chieckItem[0]"));
+    game.Tap("UIGame/chieckItem[0]");
+    EXPECT_TRUE(game.Shown("UIGame/YuanGongView"));
 }
 
 TEST_F(HudOverShop, TenCoinTextsShowAtOnceAndLetTapsThrough) {
@@ -83,6 +84,8 @@ TEST_F(HudOverShop, TenCoinTextsShowAtOnceAndLetTapsThrough) {
     for (int money = 1; money <= 11; ++money) {
         Game::EventSystem().Run(EventIdType::ShowMoneyText, point, money);
     }
+    Game::EventSystem().Run(EventIdType::ShowCdText, point);
+    ExpectOver("UIGame/cdObj[0]", point);
     ExpectOver("UIGame/moneyObj[0]", point);
     EXPECT_EQ(game.Text("UIGame/moneyObj[9]"), "+10");
     EXPECT_FALSE(game.Shown("UIGame/moneyObj[10]"));
@@ -90,6 +93,7 @@ TEST_F(HudOverShop, TenCoinTextsShowAtOnceAndLetTapsThrough) {
 
     game.Wait(0.9);
     EXPECT_FALSE(game.Shown("UIGame/moneyObj[0]"));
+    EXPECT_FALSE(game.Shown("UIGame/cdObj[0]"));
 }
 
 TEST_F(HudOverShop, TappingAnOrderThatCannotBeMetIsRefusedAtOnce) {
