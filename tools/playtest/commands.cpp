@@ -8,6 +8,7 @@
 #include <ostream>
 #include <span>
 
+#include "playtest/autoplay/player.h"
 #include "playtest/driver.h"
 #include "playtest/monkey.h"
 #include "playtest/starts.h"
@@ -129,8 +130,9 @@ constexpr Command kCommands[] = {
     {"shot", "FILE", 1, 1, [](Call& call) { call.driver.Shot().SavePng(call.Text(0)); }},
     {"tree", "[PATH]", 0, 1, Tree},
 
-    // Players: each is a function over the driver, in a file of its own.
+    // Players.
     {"enter", "", 0, 0, [](Call& call) { EnterShop(call.driver); }},
+    {"autoplay", "SECONDS", 1, 1, [](Call& call) { autoplay::Player(call.driver).Play(call.At(0)); }},
     {"monkey", "SECONDS", 1, 1, [](Call& call) { PlayMonkey(call.driver, call.At(0)); }},
 };
 

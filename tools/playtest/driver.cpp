@@ -269,6 +269,8 @@ void Driver::RunFrame() {
     }
     if (engine_->WantsToQuit()) {
         Quit();
+    } else if (watcher_) {
+        watcher_();
     }
 }
 

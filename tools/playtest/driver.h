@@ -41,6 +41,9 @@ public:
     /// The simulated time since the driver was made.
     double Seconds() const { return static_cast<double>(frames_) * kFrameSeconds; }
 
+    /// Calls `watcher` after every frame from now on, in place of the last one. It must not use the pointer.
+    void WatchFrames(std::function<void()> watcher) { watcher_ = std::move(watcher); }
+
     // The pointer. Points are fractions of the screen, from its bottom left.
 
     void Tap(std::string_view path);
@@ -78,6 +81,7 @@ public:
     const Options& GetOptions() const { return options_; }
 
     bool IsRunning() const { return engine_.has_value(); }
+    void RequireRunning() const;
     /// Ends the run in order, unless it has ended.
     void Quit();
     /// Quits and starts again on the same save, at noon of `date` if there is one.
@@ -86,7 +90,6 @@ public:
 private:
     void Start();
     void RunFrame();
-    void RequireRunning() const;
 
     Options options_;
     std::atomic<int> errors_ = 0;
@@ -97,6 +100,7 @@ private:
     std::shared_ptr<platform::Font> font_ = std::make_shared<platform::Font>();
     std::uint64_t starts_ = 0;
     std::uint64_t frames_ = 0;
+    std::function<void()> watcher_;
 
     std::optional<engine::Engine> engine_;
     std::optional<platform::Offscreen> screen_;
