@@ -27,7 +27,9 @@ struct Spread {
     Between<float> x;
     Between<float> y;
 
-    engine::Vec3 DrawAround(engine::Vec2 origin) const { return {origin.x + x.Draw(), origin.y + y.Draw(), 0}; }
+    engine::Vec3 DrawAround(engine::Vec2 origin) const {
+        return {origin.x + x.Draw(), origin.y + y.Draw(), 0};
+    }
 };
 
 /// What the tables' chances are rolled against.

@@ -7,8 +7,8 @@ namespace OrvModel {
 
 class TuHaoClass;
 
-/// A coin. Its layer tells its role: an order's payment on the counter, a loose one that the rich customer has
-/// dropped, or one that is only flying away. It goes back to the pool at the end of its flight.
+/// A coin. Its layer tells its role: an order's payment on the counter, a loose one that the rich customer
+/// has dropped, or one that is only flying away. It goes back to the pool at the end of its flight.
 class MoneyMode final : public PooledActor {
 public:
     /// A coin from the pool, as good as new.

@@ -55,7 +55,8 @@ void PlaceRow(const Decorate& row, int building, engine::SceneObject& parent, De
     std::vector<engine::ObjectHandle>& pieces = placed[row.Id];
     for (std::size_t index = 0; index < names.size(); ++index) {
         const engine::Vec3 position = positions.at(index);
-        const engine::ObjectHandle piece = AssetsHelper::LoadTemplate("Bundles/zhuangShi/" + names[index], true);
+        const engine::ObjectHandle piece =
+            AssetsHelper::LoadTemplate("Bundles/zhuangShi/" + names[index], true);
         piece->SetParent(parent);
         piece->SetPosition(position);
         pieces.push_back(piece);

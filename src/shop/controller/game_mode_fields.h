@@ -22,7 +22,8 @@ struct GameModeFields {
     std::map<PuGongType, engine::Handle<PuGongClass>> m_puGongClassDic;
     engine::Handle<TuHaoClass> tuHaoClass;
 
-    // Nodes of the level: in the production area ("sc"), the hatching field ("fu") and the counter area ("zd").
+    // Nodes of the level: in the production area ("sc"), the hatching field ("fu") and the counter area
+    // ("zd").
     std::vector<engine::ObjectHandle> sc_jiWoV3List;  ///< The nests.
     std::vector<engine::ObjectHandle> sc_npcPosList;  ///< The workers' spots.
     engine::ObjectHandle m_menuObj;                   ///< The order panel's anchor.
@@ -33,8 +34,8 @@ struct GameModeFields {
     std::vector<engine::Vec3> zd_pathList;
     std::vector<engine::Vec3> zd_tuHaoPathList;
 
-    // The decorations of the kitchen ("zj"), the counter ("qt") and the street front ("pd"): their parent, the
-    // row placed last, and all that were placed.
+    // The decorations of the kitchen ("zj"), the counter ("qt") and the street front ("pd"): their parent,
+    // the row placed last, and all that were placed.
     engine::ObjectHandle build0, build1, build2;
     int zjBuildID = 1, qtBuildID = 1, pdBuildID = 1;
     DecorationsByRow zjBuildDic, qtBuildDic, pdBuildDic;

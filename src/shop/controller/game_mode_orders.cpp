@@ -112,8 +112,8 @@ void GameModeComponent::RefuseOrder() {
     Customers().OverBuyIng(false);
     if (++m_errorDan >= kRefusalsPerHint) {
         m_errorDan = 0;
-        Game::EventSystem().Run(EventIdType::PiaoZiEvent,
-                                RandomConstantText(ConstantId::FirstRefusalHint, ConstantId::LastRefusalHint));
+        Game::EventSystem().Run(EventIdType::PiaoZiEvent, RandomConstantText(ConstantId::FirstRefusalHint,
+                                                                             ConstantId::LastRefusalHint));
     }
 }
 
@@ -158,8 +158,8 @@ void GameModeComponent::ZhaJiOverOkEvent() {
 
 void GameModeComponent::CheckCreateMoney() {
     const int value = SaturateAdd(m_xiaoFeiMoney, g_moneyValue);
-    MoneyMode& coin =
-        MoneyMode::Take(*m_yuanBaoObj, Customers().PathV3List.at(GuKeMng::kCounter), value, Layer::CounterCoin);
+    MoneyMode& coin = MoneyMode::Take(*m_yuanBaoObj, Customers().PathV3List.at(GuKeMng::kCounter), value,
+                                      Layer::CounterCoin);
     const int share = SaturateCast<int>(static_cast<float>(value) * kPiggyBankShare);
     Game::EventSystem().Run(EventIdType::SetCunQianGuanEvent, share, false);
     coin.RandMove(false);

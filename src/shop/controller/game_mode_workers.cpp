@@ -37,7 +37,8 @@ engine::SceneObject& Place(const std::vector<engine::ObjectHandle>& places, int 
 engine::Handle<PuGongClass> GameModeComponent::Worker(PuGongType type) const {
     const auto found = m_puGongClassDic.find(type);
     if (found == m_puGongClassDic.end()) {
-        return engine::Handle<PuGongClass>::Missing(fmt::format("worker {} is not hired", static_cast<int>(type)));
+        return engine::Handle<PuGongClass>::Missing(
+            fmt::format("worker {} is not hired", static_cast<int>(type)));
     }
     return found->second;
 }

@@ -9,7 +9,8 @@
 
 namespace OrvModel {
 
-/// Lets customers ("gu ke") in, on a clock and by chance, and moves their queue up. The shop controller owns it.
+/// Lets customers ("gu ke") in, on a clock and by chance, and moves their queue up. The shop controller owns
+/// it.
 class GuKeMng : public engine::Tracked {
 public:
     /// The points of `PathV3List`.

@@ -26,8 +26,9 @@ struct CustomerClips {
 };
 
 constexpr CustomerClips ClipsOf(bool isWoman) {
-    return isWoman ? CustomerClips{"customer_female01_idle", "customer_female01_move", "customer_female01_move2"}
-                   : CustomerClips{"customer_male01_idle", "customer_male01_move", "customer_male01_move2"};
+    return isWoman
+               ? CustomerClips{"customer_female01_idle", "customer_female01_move", "customer_female01_move2"}
+               : CustomerClips{"customer_male01_idle", "customer_male01_move", "customer_male01_move2"};
 }
 
 }  // namespace
@@ -67,8 +68,8 @@ OrvVoid GuKeMode::DaoDaBuy() {
     MenuId = ChooseDish();
     const Record<Menu> dish = GetConfig<Menu>(MenuId);
     StandType();
-    Game::EventSystem().Run(EventIdType::SetQiPaoEvent, CurGuKeMen->QiPaoObj, engine::Handle<GuKeMode>(this), true,
-                            dish);
+    Game::EventSystem().Run(EventIdType::SetQiPaoEvent, CurGuKeMen->QiPaoObj, engine::Handle<GuKeMode>(this),
+                            true, dish);
     co_await Pause(kOrderMilliseconds);
     // A tap on the bubble may have had the order refused already.
     if (CurGuKeTyp != GuKeTyp::GoBack) {

@@ -6,8 +6,8 @@
 
 namespace OrvModel {
 
-/// A chick, made by the farm store. It waits in the hatching field until it is sold, or caught for an order and
-/// sent to the kitchen.
+/// A chick, made by the farm store. It waits in the hatching field until it is sold, or caught for an order
+/// and sent to the kitchen.
 class ChickMode final : public PooledActor {
 public:
     int CurOnlyId = 0;

@@ -12,8 +12,8 @@ namespace OrvModel {
 /// The kinds of hen: plain, basketball, century egg, shark, gold, top hat, tin and fighter.
 enum class ChileckType { puTongJi = 1, lanQiuJi, piDanJi, daShaJi, jinJi, liMaoJi, qinTianJi, zhanDouJi };
 
-/// A hen in a nest, placed there by the farm store. She lays ("chan dan") on a clock that taps hurry, and sells
-/// something from a full field to make room. Her clocks go with her into the pool and out again.
+/// A hen in a nest, placed there by the farm store. She lays ("chan dan") on a clock that taps hurry, and
+/// sells something from a full field to make room. Her clocks go with her into the pool and out again.
 class ChileckMode final : public PooledActor {
 public:
     int ChileckId = 0;

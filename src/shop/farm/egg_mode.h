@@ -34,8 +34,8 @@ public:
     void SellFlyGlob();
     /// Gives its place to a plain egg of another kind.
     void ChangEgg(int eggId);
-    /// Stops the clock and, with `isZhuDong` ("on purpose"), takes the egg out of the field and the save. This
-    /// is not the engine's destroy callback: quitting leaves the saved field alone.
+    /// Stops the clock and, with `isZhuDong` ("on purpose"), takes the egg out of the field and the save.
+    /// This is not the engine's destroy callback: quitting leaves the saved field alone.
     void OnDestroy(bool isZhuDong);
 
 private:

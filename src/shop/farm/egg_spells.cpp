@@ -55,7 +55,8 @@ EggMode* EggMode::NearestNeighbour() const {
 }
 
 void EggMode::CastLandingSpell() {
-    if (!CurSpellConfig || CurSpellConfig->Id != EggSpell::EatNeighbour || !Succeeds(*CurSpellConfig, kEatRoll)) {
+    if (!CurSpellConfig || CurSpellConfig->Id != EggSpell::EatNeighbour ||
+        !Succeeds(*CurSpellConfig, kEatRoll)) {
         return;
     }
     if (EggMode* neighbour = NearestNeighbour()) {

@@ -17,8 +17,8 @@ class EggMode;
 /// From `Chick` id to a number of chicks.
 using ChickCounts = tsl::ordered_map<int, int>;
 
-/// The farm store: it makes the hens, eggs and chicks, knows every one that is alive, and keeps the saved field
-/// in step with them, one slot for each egg and chick. The shop controller owns it.
+/// The farm store: it makes the hens, eggs and chicks, knows every one that is alive, and keeps the saved
+/// field in step with them, one slot for each egg and chick. The shop controller owns it.
 ///
 /// "Chileck" is a hen, "ji wo" a nest, and "fu hua" hatching.
 class StaffMng : public engine::Tracked {
@@ -36,11 +36,11 @@ public:
     /// The urger's factor on every hatching time.
     float AddCuiDanSpeed = 1;
 
-    engine::ObjectHandle FuHuaJiWoObj;     ///< The parent of everything in the field.
-    engine::ObjectHandle fu_leftObj;       ///< The field's top left corner.
-    engine::ObjectHandle fu_rigthObj;      ///< Its bottom right corner.
-    engine::ObjectHandle fu_initScaneObj;  ///< Its entry.
-    engine::Vec3 FuDanInPos{0};            ///< Where laid eggs gather.
+    engine::ObjectHandle FuHuaJiWoObj;            ///< The parent of everything in the field.
+    engine::ObjectHandle fu_leftObj;              ///< The field's top left corner.
+    engine::ObjectHandle fu_rigthObj;             ///< Its bottom right corner.
+    engine::ObjectHandle fu_initScaneObj;         ///< Its entry.
+    engine::Vec3 FuDanInPos{0};                   ///< Where laid eggs gather.
     std::vector<engine::Vec3> FuHuaInitPathList;  ///< The eggs' way in.
     std::vector<engine::Vec3> FuHuaOutPathList;   ///< The chicks' way out.
 
@@ -54,11 +54,11 @@ public:
     /// Throws when the nest is empty.
     void DownChileck(int nest);
 
-    /// With `restoring` the egg has its saved slot already and hatches at `position`, or anywhere when that is
-    /// zero. Without, it takes a slot and the trip into the field.
+    /// With `restoring` the egg has its saved slot already and hatches at `position`, or anywhere when that
+    /// is zero. Without, it takes a slot and the trip into the field.
     void CreateEgg(int eggId, int spellId, bool restoring, engine::Vec3 position);
-    /// With `restoring` the chick has its saved slot already and stands anywhere. Without, it has just hatched
-    /// at `position`.
+    /// With `restoring` the chick has its saved slot already and stands anywhere. Without, it has just
+    /// hatched at `position`.
     void CreateChick(int chickId, bool restoring, engine::Vec3 position, int spellId);
 
     void AddEgg(int eggId, int onlyId, int spellId, EggMode& egg);

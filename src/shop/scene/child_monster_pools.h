@@ -9,8 +9,8 @@
 
 namespace OrvModel {
 
-/// Recycles the scene objects that come and go: hens, eggs, chicks, customers, coins and carriers. The run owns
-/// the one pool; the objects stay in the scene, inactive, wherever they last were.
+/// Recycles the scene objects that come and go: hens, eggs, chicks, customers, coins and carriers. The run
+/// owns the one pool; the objects stay in the scene, inactive, wherever they last were.
 class ChildMonsterPools {
 public:
     static ChildMonsterPools& Instance();

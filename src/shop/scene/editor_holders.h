@@ -15,7 +15,9 @@ class AnimCurve final : public engine::Behaviour {
 public:
     engine::Curve anim;
 
-    void Read(const engine::Properties& properties) override { anim = engine::Curve::Read(properties, "anim"); }
+    void Read(const engine::Properties& properties) override {
+        anim = engine::Curve::Read(properties, "anim");
+    }
 };
 
 /// Marks a backdrop.

@@ -57,7 +57,8 @@ void GameShiPei::TestShiPei() {
     if (cameraWidth < devWidth) {
         cam->size = devWidth / (2 * AspectRatio());
     }
-    Log::Debug("screenHeight = {}, cameraWidth = {}, size = {}", engine::ScreenSize().y, cameraWidth, cam->size);
+    Log::Debug("screenHeight = {}, cameraWidth = {}, size = {}", engine::ScreenSize().y, cameraWidth,
+               cam->size);
 }
 
 engine::Vec2 GameShiPei::GetMouseWorldPos(engine::Vec2 screenPoint) const {

@@ -5,8 +5,8 @@
 
 namespace OrvModel {
 
-/// "Shi pei", fitting: sits on the shop's camera, fits the shop to the width of the screen, and lets the player
-/// drag and flick it up and down between two stops.
+/// "Shi pei", fitting: sits on the shop's camera, fits the shop to the width of the screen, and lets the
+/// player drag and flick it up and down between two stops.
 class GameShiPei final : public engine::Behaviour {
 public:
     enum class MoveMode {
