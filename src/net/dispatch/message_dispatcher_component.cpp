@@ -1,0 +1,57 @@
+#include "net/dispatch/message_dispatcher_component.h"
+
+#include <exception>
+#include <utility>
+
+#include "core/components/entity.h"
+#include "core/events/event_system.h"
+#include "core/game.h"
+#include "core/log/log.h"
+#include "core/type_name.h"
+#include "net/dispatch/message_attribute.h"
+#include "net/dispatch/opcode_type_component.h"
+
+namespace OrvModel {
+
+void MessageDispatcherComponent::Load() {
+    handlers.clear();
+    const Ref<OpcodeTypeComponent> opcodeTypes = Entity()->GetComponent<OpcodeTypeComponent>();
+    for (const auto& handlerClass : Game::EventSystem().GetTypes<MessageHandlerAttribute>()) {
+        std::shared_ptr<IMHandler> handler = handlerClass.CreateInstance();
+        if (!handler) {
+            Log::Error("message handle " + handlerClass.Name + " 需要继承 IMHandler");
+            continue;
+        }
+        const std::type_info& messageType = handler->GetMessageType();
+        const std::uint16_t opcode = opcodeTypes->GetOpcode(messageType);
+        if (opcode == 0) {
+            Log::Error("消息opcode为0: " + TypeName(messageType));
+            continue;
+        }
+        RegisterHandler(opcode, std::move(handler));
+    }
+}
+
+void MessageDispatcherComponent::RegisterHandler(std::uint16_t opcode, std::shared_ptr<IMHandler> handler) {
+    handlers[opcode].push_back(std::move(handler));
+}
+
+void MessageDispatcherComponent::Handle(Ref<Session> session, const MessageInfo& messageInfo) {
+    const auto found = handlers.find(messageInfo.Opcode);
+    if (found == handlers.end()) {
+        Log::Error("消息没有处理: {0} {1}", messageInfo.Opcode,
+                   messageInfo.Message ? messageInfo.Message->ToString() : std::string("null"));
+        return;
+    }
+    // A handler may register others as it starts; those wait for the next message.
+    const std::vector<std::shared_ptr<IMHandler>> current = found->second;
+    for (const auto& handler : current) {
+        try {
+            handler->Handle(session, messageInfo.Message).Coroutine();
+        } catch (...) {
+            Log::Error(std::current_exception());
+        }
+    }
+}
+
+}  // namespace OrvModel
