@@ -53,6 +53,11 @@ float ReadFloat(CodedInput& input) {
     return std::bit_cast<float>(bits);
 }
 
+/// Negative zero is not the default: it goes out, as protoc's own classes send it.
+bool IsDefault(float value) {
+    return std::bit_cast<std::uint32_t>(value) == 0;
+}
+
 const IProtoMessage& RequireElement(const IProtoMessage* message) {
     if (message == nullptr) {
         throw std::invalid_argument("A repeated field holds a null element.");
@@ -71,7 +76,7 @@ std::size_t Size(int number, std::int32_t value) {
 }
 
 std::size_t Size(int number, float value) {
-    return value == 0 ? 0 : TagSize(number) + Wire::kFloatSize;
+    return IsDefault(value) ? 0 : TagSize(number) + Wire::kFloatSize;
 }
 
 std::size_t Size(int number, const std::string& value) {
@@ -101,7 +106,7 @@ void Write(CodedOutput& output, int number, std::int32_t value) {
 }
 
 void Write(CodedOutput& output, int number, float value) {
-    if (value != 0) {
+    if (!IsDefault(value)) {
         Wire::WriteFloat(number, value, &output);
     }
 }
