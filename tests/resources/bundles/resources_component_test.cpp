@@ -197,26 +197,30 @@ void WriteCorruptedData(const fs::path& file) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, HostileBundleTest,
-    testing::Values(Hostile{"Truncated", WriteTruncated}, Hostile{"NoZip", WriteGarbage},
-                    Hostile{"CorruptedData", WriteCorruptedData},
-                    Hostile{"LeadsUpwards",
-                            [](const fs::path& file) {
-                                support::WriteZip(file, {{"../../escaped.txt", "x"}});
-                            }},
-                    Hostile{"Absolute",
-                            [](const fs::path& file) {
-                                support::WriteZip(file, {{"/escaped.txt", "x"}});
-                            }},
-                    Hostile{"MalformedTemplate",
-                            [](const fs::path& file) {
-                                support::WriteZip(file, {{"Bundles/UI/panel.json", R"({"name": )"}});
-                            }},
-                    Hostile{"EndlessBase",
-                            [](const fs::path& file) {
-                                support::WriteZip(file,
-                                                  {{"Bundles/UI/a.json", R"({"base": "Bundles/UI/b"})"},
-                                                   {"Bundles/UI/b.json", R"({"base": "Bundles/UI/a"})"}});
-                            }}),
+    testing::Values(
+        Hostile{"Truncated", WriteTruncated}, Hostile{"NoZip", WriteGarbage},
+        Hostile{"CorruptedData", WriteCorruptedData},
+        Hostile{"LeadsUpwards",
+                [](const fs::path& file) {
+                    support::WriteZip(file, {{"../../escaped.txt", "x"}});
+                }},
+        Hostile{"Absolute",
+                [](const fs::path& file) {
+                    support::WriteZip(file, {{"/escaped.txt", "x"}});
+                }},
+        Hostile{"MalformedTemplate",
+                [](const fs::path& file) {
+                    support::WriteZip(file, {{"Bundles/UI/panel.json", R"({"name": )"}});
+                }},
+        Hostile{"BadDependencyList",
+                [](const fs::path& file) {
+                    support::WriteZip(file, {{"AssetBundleManifest.manifest", R"({"a.bundle": "../up"})"}});
+                }},
+        Hostile{"EndlessBase",
+                [](const fs::path& file) {
+                    support::WriteZip(file, {{"Bundles/UI/a.json", R"({"base": "Bundles/UI/b"})"},
+                                             {"Bundles/UI/b.json", R"({"base": "Bundles/UI/a"})"}});
+                }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BundleTest, HostileManifestIsAnError) {
@@ -237,6 +241,7 @@ TEST_F(BundleTest, CodeIsTakenFromItsBundleAndTheBundleIsUnloaded) {
          {"Bundles/Code/Hotfix.pdb.bytes", "symbols"}});
     // Downloaded code is never run: the loader gets as far as handing it over, which is refused.
     EXPECT_THROW(HotfixLoader::LoadHotfixAssembly(), NotSupportedError);
+    EXPECT_THAT(log.Lines(), testing::Contains(HasSubstr("loaded directly, not interpreted")));
     EXPECT_EQ(resources->DebugString(), "");
 
     support::WriteZip(files.Path() / "StreamingAssets/code.bundle",

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <thread>
 
+#include "core/define.h"
 #include "core/helpers/md5_helper.h"
 #include "resources/bundles/path_helper.h"
 #include "resources/bundles/resources_component.h"
@@ -238,6 +239,23 @@ TEST_F(BundleDownloadTest, WithoutAServerAddressNothingIsAsked) {
     GlobalConfigComponent::Instance()->GlobalProto.reset();
     EXPECT_THAT(Update(), IsEmpty());
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("has not been set")));
+}
+
+TEST_F(BundleDownloadTest, WithoutBundlesNothingIsAsked) {
+    Define::Current().IsAsync = false;
+    const OrvTask<> update = BundleHelper::DownloadBundle();
+    Define::Current().IsAsync = true;
+    EXPECT_TRUE(update.IsCompleted());
+    EXPECT_FALSE(Game::Scene().GetComponent<BundleDownloaderComponent>());
+    EXPECT_THAT(server.Requests(), IsEmpty());
+}
+
+TEST(VersionConfigTest, TotalSizeAddsTheSizesToTheStoredValue) {
+    const VersionConfig config = VersionConfig::Parse(
+        R"({"Version": 3, "TotalSize": 10, "FileInfoDict": {"a": {"File": "a", "Size": 5}, "b": {"File": "b", "Size": 7}}})");
+    EXPECT_EQ(config.Version, 3);
+    EXPECT_EQ(config.TotalSize, 22);
+    EXPECT_EQ(config.FileInfoDict.at("b").Size, 7);
 }
 
 TEST_F(BundleDownloadTest, DisposingTheParentFirstDisposesTheDownloader) {
