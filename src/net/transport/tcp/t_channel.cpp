@@ -1,0 +1,282 @@
+#include "net/transport/tcp/t_channel.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "core/errors.h"
+#include "core/helpers/byte_helper.h"
+#include "core/log/log.h"
+#include "net/config/error_code.h"
+#include "net/framing/memory_stream.h"
+#include "net/transport/io_thread.h"
+#include "net/transport/tcp/t_io.h"
+#include "net/transport/tcp/t_service.h"
+
+namespace OrvModel {
+namespace {
+
+namespace asio = boost::asio;
+constexpr std::size_t kStreamCapacity = 65535;
+
+bool WouldBlock(const boost::system::error_code& error) {
+    return error == asio::error::would_block || error == asio::error::try_again;
+}
+
+/// Ready the socket for the main thread's reads and writes, which must never block it.
+void Prepare(asio::ip::tcp::socket& socket) {
+    socket.set_option(asio::ip::tcp::no_delay(true));
+    socket.non_blocking(true);
+}
+
+}  // namespace
+
+TChannel::TChannel(const IPEndPoint& endPoint, TService& service)
+    : AChannel(service, ChannelType::Connect),
+      packetSizeLength(service.PacketSizeLength),
+      service_(&service),
+      io(std::make_shared<Io>(service.Thread().Context())),
+      memoryStream(service.MemoryStreamManager.GetStream("message", kStreamCapacity)),
+      parser(std::make_unique<PacketParser>(packetSizeLength, io->recvBuffer, *memoryStream)) {
+    RemoteAddress = endPoint;
+    io->socket.open(asio::ip::tcp::v4());
+    Prepare(io->socket);
+}
+
+TChannel::TChannel(std::shared_ptr<Io> accepted, TService& service)
+    : AChannel(service, ChannelType::Accept),
+      packetSizeLength(service.PacketSizeLength),
+      service_(&service),
+      io(std::move(accepted)),
+      memoryStream(service.MemoryStreamManager.GetStream("message", kStreamCapacity)),
+      parser(std::make_unique<PacketParser>(packetSizeLength, io->recvBuffer, *memoryStream)),
+      isConnected(true) {
+    boost::system::error_code error;
+    const auto remote = io->socket.remote_endpoint(error);
+    if (!error) {
+        RemoteAddress = FromAsio(remote);
+    }
+    Prepare(io->socket);
+}
+
+TChannel::~TChannel() = default;
+
+MemoryStream& TChannel::Stream() {
+    if (!memoryStream) {
+        throw InvalidOperationError("TChannel已经被Dispose, 不能发送消息");
+    }
+    return *memoryStream;
+}
+
+void TChannel::Start() {
+    if (!io) {
+        return;
+    }
+    const std::shared_ptr<Component> pin = shared_from_this();
+    if (!isConnected) {
+        ConnectAsync();
+        return;
+    }
+    if (!isRecving) {
+        isRecving = true;
+        StartRecv();
+    }
+    MarkNeedStartSend();
+}
+
+void TChannel::Send(MemoryStream& stream) {
+    if (!io) {
+        throw InvalidOperationError("TChannel已经被Dispose, 不能发送消息");
+    }
+    const std::size_t length = stream.Remaining().size();
+    const std::span<std::uint8_t> prefix(packetSizeCache, packetSizeLength);
+    switch (packetSizeLength) {
+        case Packet::PacketSizeLength4:
+            if (length > static_cast<std::size_t>(Packet::MaxPacketSize4)) {
+                throw InvalidOperationError(fmt::format("send packet too large: {0}", length));
+            }
+            ByteHelper::WriteTo(prefix, 0, static_cast<std::int32_t>(length));
+            break;
+        case Packet::PacketSizeLength2:
+            if (length > UINT16_MAX) {
+                throw InvalidOperationError(fmt::format("send packet too large: {0}", length));
+            }
+            ByteHelper::WriteTo(prefix, 0, static_cast<std::uint16_t>(length));
+            break;
+        default:
+            throw InvalidOperationError("packet size must be 2 or 4!");
+    }
+    io->sendBuffer.Write(prefix);
+    io->sendBuffer.Write(stream);
+    MarkNeedStartSend();
+}
+
+void TChannel::MarkNeedStartSend() {
+    if (auto* service = static_cast<TService*>(Service()); service != nullptr) {
+        service->MarkNeedStartSend(Id);
+    }
+}
+
+void TChannel::ConnectAsync() {
+    if (isConnecting) {
+        return;
+    }
+    isConnecting = true;
+    IoThread* thread = &service_->Thread();
+    io->socket.async_connect(ToAsio(*RemoteAddress), [io = io, thread, self = weak_from_this()](
+                                                         const boost::system::error_code& error) {
+        thread->PostToMain([self, code = error.value()] {
+            if (const auto channel = std::static_pointer_cast<TChannel>(self.lock())) {
+                channel->OnConnectComplete(code);
+            }
+        });
+    });
+}
+
+void TChannel::OnConnectComplete(int error) {
+    isConnecting = false;
+    if (!io) {
+        return;
+    }
+    if (error != 0) {
+        OnError(error);
+        return;
+    }
+    isConnected = true;
+    Start();
+}
+
+void TChannel::StartRecv() {
+    // A read that finds bytes at once is handled here and the loop goes on, so a busy socket never
+    // deepens the stack.
+    while (io) {
+        CircularBuffer& buffer = io->recvBuffer;
+        std::uint8_t* target = buffer.Last() + buffer.LastIndex;
+        const auto room = static_cast<std::size_t>(CircularBuffer::ChunkSize - buffer.LastIndex);
+        boost::system::error_code error;
+        const std::size_t count = io->socket.read_some(asio::buffer(target, room), error);
+        if (WouldBlock(error)) {
+            WaitRecv();
+            return;
+        }
+        if (error == asio::error::eof || (!error && count == 0)) {
+            OnError(ErrorCode::ERR_PeerDisconnect);
+            return;
+        }
+        if (error) {
+            OnError(error.value());
+            return;
+        }
+        if (!OnRecvComplete(count)) {
+            return;
+        }
+    }
+}
+
+bool TChannel::OnRecvComplete(std::size_t count) {
+    CircularBuffer& buffer = io->recvBuffer;
+    buffer.LastIndex += static_cast<int>(count);
+    if (buffer.LastIndex == CircularBuffer::ChunkSize) {
+        buffer.AddLast();
+        buffer.LastIndex = 0;
+    }
+    while (io) {
+        try {
+            if (!parser->Parse()) {
+                break;
+            }
+        } catch (const std::exception& error) {
+            Log::Error("ip: {0} {1}", RemoteAddress ? RemoteAddress->ToString() : std::string(),
+                       error.what());
+            OnError(ErrorCode::ERR_SocketError);
+            return false;
+        }
+        try {
+            OnRead(parser->GetPacket());
+        } catch (const std::exception& error) {
+            Log::Error(error);
+        }
+    }
+    return io != nullptr;
+}
+
+void TChannel::WaitRecv() {
+    IoThread* thread = &service_->Thread();
+    io->socket.async_wait(asio::socket_base::wait_read,
+                          [io = io, thread, self = weak_from_this()](const boost::system::error_code& error) {
+                              thread->PostToMain([self, code = error.value()] {
+                                  const auto channel = std::static_pointer_cast<TChannel>(self.lock());
+                                  if (!channel || !channel->io) {
+                                      return;
+                                  }
+                                  code != 0 ? channel->OnError(code) : channel->StartRecv();
+                              });
+                          });
+}
+
+void TChannel::StartSend() {
+    if (!isConnected) {
+        return;
+    }
+    const std::shared_ptr<Component> pin = shared_from_this();
+    while (io) {
+        CircularBuffer& buffer = io->sendBuffer;
+        const std::int64_t length = buffer.Length();
+        if (length == 0) {
+            isSending = false;
+            return;
+        }
+        isSending = true;
+        const auto count = static_cast<std::size_t>(
+            std::min<std::int64_t>(CircularBuffer::ChunkSize - buffer.FirstIndex, length));
+        boost::system::error_code error;
+        const std::size_t sent =
+            io->socket.write_some(asio::buffer(buffer.First() + buffer.FirstIndex, count), error);
+        if (WouldBlock(error)) {
+            WaitSend();
+            return;
+        }
+        if (error) {
+            OnError(error.value());
+            return;
+        }
+        if (sent == 0) {
+            OnError(ErrorCode::ERR_PeerDisconnect);
+            return;
+        }
+        buffer.FirstIndex += static_cast<int>(sent);
+        if (buffer.FirstIndex == CircularBuffer::ChunkSize) {
+            buffer.FirstIndex = 0;
+            buffer.RemoveFirst();
+        }
+    }
+}
+
+void TChannel::WaitSend() {
+    IoThread* thread = &service_->Thread();
+    io->socket.async_wait(asio::socket_base::wait_write,
+                          [io = io, thread, self = weak_from_this()](const boost::system::error_code& error) {
+                              thread->PostToMain([self, code = error.value()] {
+                                  const auto channel = std::static_pointer_cast<TChannel>(self.lock());
+                                  if (!channel || !channel->io) {
+                                      return;
+                                  }
+                                  code != 0 ? channel->OnError(code) : channel->StartSend();
+                              });
+                          });
+}
+
+void TChannel::OnDispose() {
+    AChannel::OnDispose();
+    if (io) {
+        boost::system::error_code ignored;
+        io->socket.shutdown(asio::socket_base::shutdown_both, ignored);
+        io->socket.close(ignored);
+    }
+    // Waits still pending hold the socket and buffers until they end.
+    io.reset();
+    parser.reset();
+    service_->MemoryStreamManager.Recycle(std::move(memoryStream));
+}
+
+}  // namespace OrvModel
