@@ -7,6 +7,7 @@
 #include "net/messages/outer_messages.h"
 #include "shop/registration.h"
 #include "shop/unit/motion/animator_component.h"
+#include "shop/unit/motion/camera_component.h"
 #include "shop/unit/motion/move_component.h"
 #include "shop/unit/motion/turn_component.h"
 #include "shop/unit/motion/unit_path_component.h"
@@ -154,7 +155,7 @@ protected:
                 "parameters": [{"name": "Run"}, {"name": "MotionSpeed", "kind": "float", "value": 1}],
                 "states": [{"name": "Idle"}, {"name": "Run", "speed": "MotionSpeed"}],
                 "transitions": [{"to": "Run", "when": "Run"}, {"from": "Run", "to": "Idle", "atEnd": true}]}},
-            {"name": "statue"}]})");
+            {"name": "statue"}, {"name": "eye", "position": [0, 7, 0], "Camera": {"main": true}}]})");
     }
 
     void Register(CodeModule& module) override { RegisterShop(module); }
@@ -230,6 +231,18 @@ TEST_F(AnimatorTest, WithoutAStateMachineItIsInert) {
     RunFrames();
     EXPECT_THROW(animator->PlayInTime(MotionType::Run, 1), std::exception);
     EXPECT_THROW(animator->SetAnimatorSpeed(2), std::exception);
+}
+
+TEST_F(AnimatorTest, CameraKeepsItsHeightOverTheUnitItFollows) {
+    const auto unit = UnitOn("statue");
+    const auto camera = unit->AddComponent<CameraComponent>();
+    RunFrames();
+    EXPECT_EQ(engine::GetScene().Find("eye")->Position(), Vec3(0, 7, 0));
+
+    camera->Unit = unit;
+    unit->SetPosition({3, 4, 5});
+    RunFrames();
+    EXPECT_EQ(engine::GetScene().Find("eye")->Position(), Vec3(3, 7, 4));
 }
 
 }  // namespace
