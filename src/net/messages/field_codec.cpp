@@ -40,11 +40,74 @@ void WriteDelimiter(CodedOutput& output, int number, std::size_t length) {
     output.WriteVarint64(length);
 }
 
+// Tags and lengths are read as protoc's classes read them: in at most five bytes, a tag cut to 32 bits and
+// a length below 2^31. The stream's own readers take up to ten bytes and would let damaged input through.
+constexpr int kLongestTagOrLength = 5;
+
+std::uint64_t ReadShortVarint(CodedInput& input) {
+    const int start = input.CurrentPosition();
+    std::uint64_t value = 0;
+    RequireRead(input.ReadVarint64(&value) && input.CurrentPosition() - start <= kLongestTagOrLength);
+    return value;
+}
+
+/// The next tag, whose field number is never 0, or 0 at the end of the input.
+std::uint32_t ReadAnyTag(CodedInput& input) {
+    if (input.ExpectAtEnd()) {
+        return 0;
+    }
+    const auto tag = static_cast<std::uint32_t>(ReadShortVarint(input));
+    Require(Wire::GetTagFieldNumber(tag) != 0, "The message has an invalid tag, or data after its end.");
+    return tag;
+}
+
 /// A length is checked against what is left before anything is sized by it.
 int ReadLength(CodedInput& input) {
-    int length = 0;
-    RequireRead(input.ReadVarintSizeAsInt(&length) && length <= input.BytesUntilLimit());
-    return length;
+    const std::uint64_t length = ReadShortVarint(input);
+    RequireRead(length <= static_cast<std::uint64_t>(input.BytesUntilLimit()));
+    return static_cast<int>(length);
+}
+
+void SkipField(CodedInput& input, std::uint32_t tag);
+
+void SkipGroup(CodedInput& input, std::uint32_t startTag) {
+    Require(input.IncrementRecursionDepth(), "The message is nested too deeply.");
+    for (;;) {
+        const std::uint32_t tag = ReadAnyTag(input);
+        RequireRead(tag != 0);
+        if (Is(tag, Wire::WIRETYPE_END_GROUP)) {
+            Require(Wire::GetTagFieldNumber(tag) == Wire::GetTagFieldNumber(startTag),
+                    "A group ends with the wrong tag.");
+            break;
+        }
+        SkipField(input, tag);
+    }
+    input.DecrementRecursionDepth();
+}
+
+void SkipField(CodedInput& input, std::uint32_t tag) {
+    switch (Wire::GetTagWireType(tag)) {
+        case Wire::WIRETYPE_VARINT: {
+            std::uint64_t ignored = 0;
+            RequireRead(input.ReadVarint64(&ignored));
+            return;
+        }
+        case Wire::WIRETYPE_FIXED64:
+            RequireRead(input.Skip(8));
+            return;
+        case Wire::WIRETYPE_FIXED32:
+            RequireRead(input.Skip(4));
+            return;
+        case Wire::WIRETYPE_LENGTH_DELIMITED:
+            RequireRead(input.Skip(ReadLength(input)));
+            return;
+        case Wire::WIRETYPE_START_GROUP:
+            SkipGroup(input, tag);
+            return;
+        default:
+            throw FormatError(
+                "The message has a field of an unknown wire type, or an end of group outside a group.");
+    }
 }
 
 float ReadFloat(CodedInput& input) {
@@ -199,12 +262,7 @@ void ReadNested(CodedInput& input, IProtoMessage& message) {
 }
 
 std::uint32_t ReadTag(CodedInput& input) {
-    if (input.ExpectAtEnd()) {
-        return 0;
-    }
-    const std::uint32_t tag = input.ReadTag();
-    Require(tag != 0, "The message has an invalid tag, or data after its end.");
-    return tag;
+    return ReadAnyTag(input);
 }
 
 int FieldNumber(std::uint32_t tag) {
@@ -216,7 +274,7 @@ bool IsLengthDelimited(std::uint32_t tag) {
 }
 
 void SkipLastField(CodedInput& input, std::uint32_t tag) {
-    RequireRead(Wire::SkipField(&input, tag));
+    SkipField(input, tag);
 }
 
 }  // namespace OrvModel::FieldCodec

@@ -106,6 +106,8 @@ TEST(MessageWire, UnknownFieldsAndRangesAreSkipped) {
     const Bytes unknown = {0x28, 0x96, 0x01, 0x2D, 1, 2,    3,    4,   0x29, 1,    2,    3,
                            4,    5,    6,    7,    8, 0x2A, 0x02, 'h', 'i',  0xD0, 0x05, 0x07};
     EXPECT_EQ(Decode<C2R_Ping>(unknown).RpcId, 7);
+    // A group, with a nested one inside.
+    EXPECT_EQ(Decode<C2R_Ping>({0x2B, 0x08, 0x01, 0x33, 0x34, 0x2C, 0xD0, 0x05, 0x07}).RpcId, 7);
 
     // A known field number with the wrong wire type is unknown too.
     EXPECT_EQ(Decode<C2M_TestRequest>({0x08, 0x01, 0x0A, 0x01, 'a'}).Request, "a");
@@ -155,14 +157,19 @@ TEST(MessageWire, StreamsAreWrittenAfterTheirLengthAndReadFromTheirPosition) {
 
 TEST(MessageWire, DamagedBodiesFailAsFormatErrors) {
     const Bytes cases[] = {
-        {0xD0},                    // a tag cut short
-        {0xD0, 0x05},              // a tag without its value
-        {0xD0, 0x05, 0x80},        // a varint cut short
-        {0x0A, 0x05, 'a'},         // a text longer than the body
-        {0x0A, 0x02, 0xC3, 0x28},  // a text that is not UTF-8
-        {0x00},                    // field number 0
-        {0x0C},                    // an end-group tag with no group
-        {0x0F, 0x00},              // an unknown wire type
+        {0xD0},                                      // a tag cut short
+        {0xD0, 0x05},                                // a tag without its value
+        {0xD0, 0x05, 0x80},                          // a varint cut short
+        {0x0A, 0x05, 'a'},                           // a text longer than the body
+        {0x0A, 0x02, 0xC3, 0x28},                    // a text that is not UTF-8
+        {0x00},                                      // field number 0
+        {0x0C},                                      // an end-group tag with no group
+        {0x0F, 0x00},                                // an unknown wire type
+        {0x01, 1, 2, 3, 4, 5, 6, 7, 8},              // field number 0
+        {0xD0, 0x85, 0x80, 0x80, 0x80, 0x00, 0x01},  // a tag longer than five bytes
+        {0x2A, 0x80, 0x80, 0x80, 0x80, 0x80, 0x00},  // a length longer than five bytes
+        {0x2A, 0xFF, 0xFF, 0xFF, 0xFF, 0x0F},        // a length of 2^32 - 1
+        {0x2B, 0x08, 0x01, 0x3C},                    // a group that ends with another's tag
     };
     for (const Bytes& body : cases) {
         C2M_TestRequest request;
