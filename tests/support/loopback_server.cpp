@@ -1,4 +1,4 @@
-#include "resources/download/loopback_server.h"
+#include "support/loopback_server.h"
 
 #include <arpa/inet.h>
 #include <fmt/core.h>
@@ -125,8 +125,8 @@ void LoopbackServer::Answer(int connection) {
             reply = found->second;
         }
     }
-    SendAll(connection, fmt::format("HTTP/1.1 {} Test\r\nContent-Length: {}\r\nConnection: close\r\n\r\n",
-                                    reply.status, reply.body.size()));
+    SendAll(connection, fmt::format("HTTP/1.1 {} Test\r\nContent-Length: {}\r\nConnection: close\r\n{}\r\n",
+                                    reply.status, reply.body.size(), reply.headers));
     SendAll(connection, std::string_view(reply.body).substr(0, reply.cutAfter));
 }
 

@@ -18,6 +18,8 @@ public:
         std::string body;
         /// Announces the whole body but closes the connection after this many bytes of it.
         std::size_t cutAfter = std::string::npos;
+        /// Further header lines, each ending in "\r\n".
+        std::string headers;
     };
 
     LoopbackServer();

@@ -13,9 +13,9 @@
 #include "resources/download/bundle_downloader_component.h"
 #include "resources/download/bundle_helper.h"
 #include "resources/download/global_config_component.h"
-#include "resources/download/loopback_server.h"
 #include "resources/registration.h"
 #include "support/core_test.h"
+#include "support/loopback_server.h"
 
 namespace OrvModel {
 namespace {
