@@ -10,6 +10,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/web/self_signed_server.h"
 #include "support/loopback_server.h"
 #include "support/paths.h"
 
@@ -93,6 +94,14 @@ TEST(WebRequestTest, FailuresAreErrorsWithTheirReason) {
         EXPECT_THAT(request.Error(), HasSubstr(failing.complaint)) << failing.url;
         EXPECT_THAT(request.Body(), testing::Not(HasSubstr("x"))) << failing.url;
     }
+}
+
+TEST(WebRequestTest, CertificateThatNobodyVouchesForIsRefused) {
+    const support::SelfSignedServer server;
+    const WebRequest request(server.Url(), {.connectTimeout = std::chrono::seconds(10)});
+    WaitFor(request);
+    EXPECT_THAT(request.Error(), HasSubstr("certificate"));
+    EXPECT_THAT(request.Body(), IsEmpty());
 }
 
 TEST(WebRequestTest, ServerThatSaysNothingTimesOut) {
