@@ -11,6 +11,7 @@
 #include "data/save/save_keys.h"
 #include "data/save/saved_game.h"
 #include "engine/ui/image.h"
+#include "panel_test.h"
 #include "playtest/driver.h"
 #include "playtest/starts.h"
 #include "shop/controller/game_mode_component.h"
@@ -29,19 +30,8 @@ constexpr int kCatcher = 2;
 constexpr int kFryer = 3;
 constexpr int kFrontDesk = 4;
 
-/// The saved warehouse that begins with these slots.
-std::string Warehouse(std::vector<WarehouseSlot> slots) {
-    slots.resize(kWarehouseSlots);
-    std::vector<std::string> records;
-    for (const WarehouseSlot& slot : slots) {
-        records.push_back(fmt::format("{}_{}_{}", records.size() + 1, slot.hen, slot.nest));
-    }
-    return fmt::to_string(fmt::join(records, "|"));
-}
-
-std::string HenName(int id) {
-    return GetConfig<Chicken>(id)->Name;
-}
+using panel_test::HenName;
+using panel_test::Warehouse;
 
 int PriceOfStep(int worker, int level) {
     return GetConfig<Spell>(GetConfig<Staff>(worker)->Spell + level)->Price;
