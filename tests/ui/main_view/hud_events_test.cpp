@@ -65,6 +65,50 @@ TEST_F(HudEvents, AViewCreatedAfterTheServicesRefusedQuitsTheGame) {
     EXPECT_FALSE(game.IsRunning());
 }
 
+TEST_F(HudEvents, TheTemplateKeepsWhatOnlyTheCodeShowsHidden) {
+    game.Raise("UpdateJiWoPosEvent");
+    const char* const hidden[] = {
+        "UIGame/YuanGongView",
+        "UIGame/ShopView",
+        "UIGame/ZhuanShiView",
+        "UIGame/MenuView",
+        "UIGame/SetView",
+        "UIGame/tiShiView/tiBgBtn",
+        "UIGame/tiShiView/Image",
+        "UIGame/tiShiView/money",
+        "UIGame/InfoView/qiPao",
+        "UIGame/InfoView/sqQiPao",
+        "UIGame/menuObj/item1",
+        "UIGame/menuObj/item2",
+        "UIGame/menuObj/item3",
+        "UIGame/menuObj/item4",
+        "UIGame/InfoView/CD/cdObj",
+        "UIGame/InfoView/CD/moneyObj",
+        "UIGame/midJiWo/chieckItem",
+        "UIGame/midJiWo/YinDaoUI",
+        "UIGame/midJiWo/effect_point",
+        "UIGame/taskPanl/maxObjBtn",
+        "UIGame/taskPanl/minObj/ready",
+        "UIGame/ShopView/djsTimeTxt",
+        "UIGame/ShopView/XiangQing",
+        "UIGame/ShopView/Content/Item",
+        "UIGame/YuanGongView/YinDaoUI",
+        "UIGame/YuanGongView/jxqKuangBtn",
+        "UIGame/YuanGongView/sellView",
+        "UIGame/YuanGongView/oneScrollView/Content/Item",
+        "UIGame/YuanGongView/oneScrollView/Content/Item/scxNum",
+        "UIGame/YuanGongView/twoScrollView/Content/Item",
+        "UIGame/ZhuanShiView/Content/Item",
+        "UIGame/MenuView/Content/Item",
+        "UIGame/MenuView/xingQingKuang",
+        "UIGame/MenuView/tiaoJianBtn",
+    };
+    for (const char* path : hidden) {
+        EXPECT_FALSE(game.Find(path)->IsActive()) << path;
+    }
+    EXPECT_TRUE(game.Shown("UIGame/InfoView"));
+}
+
 TEST_F(HudEvents, CoinsGoBelowZeroButDoNotWrap) {
     game.Raise("UpdateMoneyEvent", {-1200});
     EXPECT_EQ(game.Text(kCoins), "-200");

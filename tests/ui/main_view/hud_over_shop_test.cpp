@@ -71,6 +71,43 @@ TEST_F(HudOverShop, WidgetsStayOverTheirAnchors) {
     ExpectAllInPlace();
 }
 
+TEST_F(HudOverShop, PanelsAndBoxesTakeEveryTapOnTheScreen) {
+    const struct {
+        const char* opener;
+        const char* panel;
+        const char* closer;
+    } panels[] = {
+        {"UIGame/shopBtn", "UIGame/ShopView", "UIGame/ShopView/closeBtn"},
+        {"UIGame/yuanGongBtn", "UIGame/YuanGongView", "UIGame/YuanGongView/closeBtn"},
+        {"UIGame/zhuangShiBtn", "UIGame/ZhuanShiView", "UIGame/ZhuanShiView/jianZhuList/closeBtn"},
+        {"UIGame/caiDanBtn", "UIGame/MenuView", "UIGame/MenuView/jianZhuList/closeBtn"},
+        {"UIGame/setBtn", "UIGame/SetView", "UIGame/SetView/closeBtn"},
+        {"UIGame/minObj", "UIGame/maxObjBtn", "UIGame/maxObjBtn"},
+        {"UIGame/yiJianSellPanl/sellBtn", "UIGame/tiBgBtn", "UIGame/tiBgBtn/cancelBtn"},
+    };
+    const auto isWithin = [](const engine::SceneObject* object, const engine::ObjectHandle& root) {
+        for (; object != nullptr; object = object->Parent().Get()) {
+            if (object == root.Get()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (const auto& [opener, panel, closer] : panels) {
+        game.Tap(opener);
+        game.Wait(0.5);
+        for (const engine::Vec2 corner : {engine::Vec2{0.01F, 0.01F}, engine::Vec2{0.99F, 0.01F},
+                                          engine::Vec2{0.01F, 0.99F}, engine::Vec2{0.99F, 0.99F}}) {
+            const auto graphic = engine::TopGraphicAt(corner * engine::ScreenSize());
+            ASSERT_TRUE(graphic) << panel;
+            EXPECT_TRUE(isWithin(&graphic->Owner(), game.Find(panel)))
+                << panel << " at " << corner.x << ", " << corner.y;
+        }
+        game.Tap(closer);
+        EXPECT_FALSE(game.Shown(panel));
+    }
+}
+
 TEST_F(HudOverShop, TheTutorialsMarksLeaveTheNestTappable) {
     game.Raise("MuseClickUI", {1});
     EXPECT_TRUE(game.Shown("UIGame/midJiWo/YinDaoUI"));
