@@ -6,6 +6,7 @@
 #include "core/app_type.h"
 #include "core/components/entity.h"
 #include "data/config/a_config_component.h"
+#include "net/transport/ip_end_point.h"
 
 /// The settings of a server deployment, one component each. The game reads none of them; a server process
 /// fills them from its own start-up file.
@@ -29,6 +30,17 @@ public:
     std::int32_t AppId = 0;
     std::string AppKey;
     std::string ManagerSystemUrl;
+};
+
+/// The address on which the servers of the deployment reach this one. A reader fills `Address`;
+/// `EndInit` parses it into `IPEndPoint`.
+class InnerConfig : public AConfigComponent {
+public:
+    /// Throws `FormatError` when `Address` is not a numeric IPv4 address, a colon and a port.
+    void EndInit() override;
+
+    OrvModel::IPEndPoint IPEndPoint;
+    std::string Address;
 };
 
 /// The addresses on which clients reach the process.
