@@ -2,6 +2,7 @@
 #include <optional>
 #include <sstream>
 
+#include "core/helpers/byte_helper.h"
 #include "core/helpers/string_helper.h"
 #include "core/serialization/bson_helper.h"
 #include "core/serialization/json_helper.h"
@@ -42,6 +43,18 @@ BOOST_DESCRIBE_STRUCT(Purse, (), (Coins))
 constexpr std::string_view kRecipe =
     R"({"Price":12,"Seconds":1.5,"Portion":1,"Lines":[{"hello":"鸡"}],"Stock":{"7":5000000000},"Spicy":null})";
 
+/// One field of each kind that the game's types hold.
+struct Stall {
+    int Count = -2;
+    double Price = 1.5;
+    bool Hot = true;
+    std::string Name = "鸡";
+    std::vector<int> Sizes{5, 6};
+    Greeting Note{"world"};
+    std::int64_t Stock = 5'000'000'000;
+};
+BOOST_DESCRIBE_STRUCT(Stall, (), (Count, Price, Hot, Name, Sizes, Note, Stock))
+
 /// The first example of the BSON standard: {"hello": "world"}.
 const Bytes kHelloWorld = StringHelper::ToBytes("\x16\0\0\0\x02hello\0\x06\0\0\0world\0\0"sv);
 
@@ -78,6 +91,30 @@ TEST(BsonHelperTest, AgreesWithTheStandardsExample) {
     padded.push_back(0xFF);
     EXPECT_EQ(BsonHelper::FromBson<Greeting>(padded, 1, kHelloWorld.size()).hello, "world");
     EXPECT_THROW(BsonHelper::FromBson<Greeting>(padded, 3, kHelloWorld.size()), std::out_of_range);
+}
+
+TEST(BsonHelperTest, EachKindOfFieldHasTheStandardsLayout) {
+    // Put together by hand, element by element, from the standard: type byte, name, little-endian value.
+    const Bytes expected = StringHelper::HexToBytes(
+        "78000000"                                                  // the length of the whole
+        "10436f756e7400feffffff"                                    // int32 Count -2
+        "01507269636500000000000000f83f"                            // double Price 1.5
+        "08486f740001"                                              // bool Hot true
+        "024e616d650004000000e9b8a100"                              // string Name, its terminator counted
+        "0453697a65730013000000103000050000001031000600000000"      // array Sizes, keyed "0" and "1"
+        "034e6f746500160000000268656c6c6f0006000000776f726c640000"  // document Note
+        "1253746f636b0000f2052a01000000"                            // int64 Stock, beyond 32 bits
+        "00");
+    EXPECT_EQ(ByteHelper::ToHex(BsonHelper::ToBson(Stall())), ByteHelper::ToHex(expected));
+
+    const Stall read = BsonHelper::FromBson<Stall>(expected);
+    EXPECT_EQ(read.Count, -2);
+    EXPECT_EQ(read.Price, 1.5);
+    EXPECT_TRUE(read.Hot);
+    EXPECT_EQ(read.Name, "鸡");
+    EXPECT_EQ(read.Sizes, (std::vector{5, 6}));
+    EXPECT_EQ(read.Note.hello, "world");
+    EXPECT_EQ(read.Stock, 5'000'000'000);
 }
 
 TEST(BsonHelperTest, StreamGivesOneDocumentAtATime) {
