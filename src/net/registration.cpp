@@ -6,6 +6,7 @@
 #include "net/dispatch/opcode_type_component.h"
 #include "net/messages/opcodes.h"
 #include "net/messages/outer_messages.h"
+#include "net/session/session_systems.h"
 
 namespace OrvModel {
 namespace {
@@ -47,6 +48,7 @@ void RegisterDispatch(CodeModule& module) {
 void RegisterNet(CodeModule& module) {
     RegisterMessages(module);
     RegisterDispatch(module);
+    RegisterSessionSystems(module);
 }
 
 }  // namespace OrvModel

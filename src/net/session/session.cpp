@@ -1,0 +1,292 @@
+#include "net/session/session.h"
+
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "core/errors.h"
+#include "core/log/log.h"
+#include "core/type_name.h"
+#include "engine/base/log.h"
+#include "net/config/error_code.h"
+#include "net/dispatch/i_message_dispatcher.h"
+#include "net/dispatch/opcode_type_component.h"
+#include "net/framing/memory_stream.h"
+#include "net/framing/packet.h"
+#include "net/messages/error_response.h"
+#include "net/messages/message_packer.h"
+#include "net/messages/opcodes.h"
+#include "net/session/network_component.h"
+
+namespace OrvModel {
+namespace {
+
+constexpr const char* kDisposedText = "session已经被Dispose了";
+
+OpcodeTypeComponent& OpcodeTable(const NetworkComponent& network) {
+    const Ref<OrvModel::Entity> owner = network.Entity();
+    const Ref<OpcodeTypeComponent> table = owner ? owner->GetComponent<OpcodeTypeComponent>() : nullptr;
+    if (!table) {
+        throw InvalidOperationError("the network component's entity has no OpcodeTypeComponent");
+    }
+    return *table;
+}
+
+std::runtime_error SessionClosed(const IResponse& response) {
+    return std::runtime_error(
+        fmt::format("session close, errorcode: {0} {1}", response.Error, response.Message));
+}
+
+}  // namespace
+
+void Session::Awake(std::shared_ptr<AChannel> channel) {
+    requestCallback.clear();
+    this->channel = std::move(channel);
+    const std::int64_t id = Id;
+    const Ref<Session> self(this);
+    this->channel->ErrorCallback += [self, id](AChannel&, int) {
+        if (const Session* session = self.Get()) {
+            if (NetworkComponent* network = session->Network()) {
+                network->Remove(id);
+            }
+        }
+    };
+    this->channel->ReadCallback += [self](MemoryStream& packet) {
+        if (Session* session = self.Get()) {
+            session->OnRead(packet);
+        }
+    };
+}
+
+void Session::Start() {
+    channel->Start();
+}
+
+NetworkComponent* Session::Network() const {
+    return GetParent<NetworkComponent>().Get();
+}
+
+void Session::SetError(int error) {
+    if (channel) {
+        channel->Error = error;
+    }
+}
+
+std::optional<IPEndPoint> Session::RemoteAddress() const {
+    return channel ? channel->RemoteAddress : std::nullopt;
+}
+
+OrvModel::ChannelType Session::ChannelType() const {
+    return channel ? channel->ChannelType() : ChannelType::Connect;
+}
+
+MemoryStream& Session::Stream() const {
+    RequireAlive();
+    return channel->Stream();
+}
+
+void Session::RequireAlive() const {
+    if (IsDisposed() || !channel) {
+        throw InvalidOperationError(kDisposedText);
+    }
+}
+
+void Session::Send(const IMessage& message) {
+    RequireAlive();
+    const NetworkComponent* network = Network();
+    const std::uint16_t opcode = network != nullptr ? OpcodeTable(*network).GetOpcode(typeid(message)) : 0;
+    Send(opcode, message);
+}
+
+void Session::Send(std::uint16_t opcode, const IProtoMessage& message) {
+    RequireAlive();
+    if (OpcodeHelper::IsNeedDebugLogMessage(opcode) && !OpcodeHelper::IsClientHotfixMessage(opcode)) {
+        Log::Info(message.Dump());
+    }
+    MemoryStream& stream = channel->Stream();
+    stream.Seek(Packet::MessageIndex);
+    stream.SetLength(Packet::MessageIndex);
+    Network()->MessagePacker->SerializeTo(message, stream);
+    stream.Seek(0);
+    opcodeBytes[0] = static_cast<std::uint8_t>(opcode);
+    opcodeBytes[1] = static_cast<std::uint8_t>(opcode >> 8);
+    stream.GetBuffer()[0] = opcodeBytes[0];
+    stream.GetBuffer()[1] = opcodeBytes[1];
+    channel->Send(stream);
+}
+
+void Session::Send(MemoryStream& stream) {
+    RequireAlive();
+    channel->Send(stream);
+}
+
+void Session::Reply(const IResponse& message) {
+    RequireAlive();
+    Send(message);
+}
+
+OrvTask<std::shared_ptr<IResponse>> Session::Call(IRequest& request) {
+    return StartCall(request, nullptr, true);
+}
+
+OrvTask<std::shared_ptr<IResponse>> Session::Call(IRequest& request, CancellationToken token) {
+    return StartCall(request, &token, true);
+}
+
+OrvTask<std::shared_ptr<IResponse>> Session::CallWithoutException(IRequest& request) {
+    return StartCall(request, nullptr, false);
+}
+
+OrvTask<std::shared_ptr<IResponse>> Session::CallWithoutException(IRequest& request,
+                                                                  CancellationToken token) {
+    return StartCall(request, &token, false);
+}
+
+OrvTask<std::shared_ptr<IResponse>> Session::StartCall(IRequest& request, const CancellationToken* token,
+                                                       bool throwOnError) {
+    RequireAlive();
+    const std::int32_t rpcId = ++RpcId;
+    const OrvTaskCompletionSource<std::shared_ptr<IResponse>> source;
+    requestCallback[rpcId] = [source, throwOnError,
+                              name = FullTypeName(typeid(request))](std::shared_ptr<IResponse> response) {
+        const bool closed = dynamic_cast<const ErrorResponse*>(response.get()) != nullptr;
+        if (throwOnError && ErrorCode::IsRpcNeedThrowException(response->Error)) {
+            source.TrySetException(
+                std::runtime_error(fmt::format("Rpc Error: {0} {1}", name, response->Error)));
+        } else if (closed) {
+            // Closed without an error is still no answer.
+            source.TrySetException(SessionClosed(*response));
+        } else {
+            source.TrySetResult(std::move(response));
+        }
+    };
+    if (token != nullptr) {
+        token->Register([self = Ref<Session>(this), rpcId] {
+            if (Session* session = self.Get()) {
+                session->requestCallback.erase(rpcId);
+            }
+        });
+    }
+    request.RpcId = rpcId;
+    try {
+        Send(request);
+    } catch (...) {
+        requestCallback.erase(rpcId);
+        throw;
+    }
+    return source.Task();
+}
+
+void Session::OnRead(MemoryStream& memoryStream) {
+    try {
+        Run(memoryStream);
+    } catch (const std::exception& error) {
+        Log::Error(error);
+    }
+}
+
+void Session::Run(MemoryStream& memoryStream) {
+    memoryStream.Seek(Packet::MessageIndex);
+    const std::uint8_t* bytes = memoryStream.GetBuffer();
+    std::uint16_t opcode = 0;
+    std::shared_ptr<IProtoMessage> message;
+    NetworkComponent* network = Network();
+    if (network == nullptr) {
+        return;
+    }
+    try {
+        if (memoryStream.Length() < static_cast<std::size_t>(Packet::MessageIndex)) {
+            throw FormatError(fmt::format("packet shorter than an opcode: {0}", memoryStream.Length()));
+        }
+        opcode =
+            static_cast<std::uint16_t>(bytes[Packet::OpcodeIndex] | (bytes[Packet::OpcodeIndex + 1] << 8));
+        if (OpcodeHelper::IsClientHotfixMessage(opcode)) {
+            const Ref<SessionCallbackComponent> callback = GetComponent<SessionCallbackComponent>();
+            if (!callback || !callback->MessageCallback) {
+                throw InvalidOperationError(
+                    fmt::format("no SessionCallbackComponent for opcode {0}", opcode));
+            }
+            callback->MessageCallback(*this, opcode, memoryStream);
+            return;
+        }
+        message =
+            network->MessagePacker->DeserializeFrom(OpcodeTable(*network).GetInstance(opcode), memoryStream);
+        if (OpcodeHelper::IsNeedDebugLogMessage(opcode)) {
+            Log::Info(message->Dump());
+        }
+    } catch (const std::exception& error) {
+        const std::optional<IPEndPoint> remote = RemoteAddress();
+        Log::Error("opcode: {0} {1} {2}, ip: {3}", opcode, network->Count(), error.what(),
+                   remote ? remote->ToString() : std::string());
+        SetError(ErrorCode::ERR_PacketParserError);
+        network->Remove(Id);
+        return;
+    }
+
+    if (const auto* response = dynamic_cast<const IResponse*>(message.get())) {
+        const auto found = requestCallback.find(response->RpcId);
+        if (found == requestCallback.end()) {
+            throw InvalidOperationError("not found rpc, response message: " + message->Dump());
+        }
+        const Callback callback = std::move(found->second);
+        requestCallback.erase(found);
+        // The decoded object is the opcode's prototype, which the next response would overwrite.
+        callback(std::dynamic_pointer_cast<IResponse>(message->Clone()));
+        return;
+    }
+    network->MessageDispatcher->Dispatch(Ref<Session>(this), opcode, message);
+}
+
+void Session::OnDispose() {
+    const std::int64_t id = Id;
+    if (NetworkComponent* network = Network()) {
+        network->Remove(id);
+    }
+    Entity::OnDispose();
+    // Taken out first: a routine that a failed call resumes may start a new session, and must find this one
+    // finished.
+    std::shared_ptr<AChannel> closing = std::move(channel);
+    std::vector<std::pair<std::int32_t, Callback>> pending(requestCallback.begin(), requestCallback.end());
+    requestCallback.clear();
+    const int error = closing ? closing->Error : 0;
+    if (closing) {
+        closing->Dispose();
+    }
+    for (auto& [rpcId, callback] : pending) {
+        auto response = std::make_shared<ErrorResponse>();
+        response->Error = error;
+        engine::Guarded([&] { callback(std::move(response)); });
+    }
+}
+
+void SessionComponent::OnDispose() {
+    Component::OnDispose();
+    if (Session) {
+        Session->Dispose();
+    }
+    Session = nullptr;
+    if (Instance.Get() == this || !Instance) {
+        Instance = nullptr;
+    }
+}
+
+void SessionCallbackComponent::OnDispose() {
+    Component::OnDispose();
+    if (!DisposeCallback) {
+        return;
+    }
+    // The session is being disposed around this, so it is reached through the reference that was taken
+    // while it lived.
+    Session* session = nullptr;
+    try {
+        session = dynamic_cast<Session*>(&*Parent());
+    } catch (const NullReferenceError&) {
+    }
+    if (session != nullptr) {
+        DisposeCallback(*session);
+    }
+}
+
+}  // namespace OrvModel

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "core/async/cancellation.h"
+#include "core/async/task.h"
+#include "core/components/entity.h"
+#include "net/messages/message.h"
+#include "net/transport/channel.h"
+
+namespace OrvModel {
+
+class MemoryStream;
+class NetworkComponent;
+
+/// The message-level end of one connection: it frames messages as an opcode and a body, decodes what
+/// arrives, matches responses to pending calls by `RpcId` and hands every other message to the network
+/// component's dispatcher. It lives from its connection to `Dispose`, which its channel's first error
+/// brings about. Sessions come from the object pool.
+class Session : public Entity {
+public:
+    /// The last call id handed out, shared by every session; the first call uses 1.
+    static inline std::int32_t RpcId = 0;
+
+    void Awake(std::shared_ptr<AChannel> channel);
+    void Start();
+
+    /// With the opcode of the message's class, 0 when it has none.
+    void Send(const IMessage& message);
+    /// Throws "session已经被Dispose了" once disposed.
+    void Send(std::uint16_t opcode, const IProtoMessage& message);
+    /// A whole packet, as it is.
+    void Send(MemoryStream& stream);
+    void Reply(const IResponse& message);
+
+    /// A remote call. Its result is a copy of the response, its own. It fails with "Rpc Error: {0} {1}"
+    /// when the response's `Error` asks for it, and with "session close, errorcode: {0} {1}" when the
+    /// session closes first.
+    OrvTask<std::shared_ptr<IResponse>> Call(IRequest& request);
+    /// Cancelling the token forgets the call: its task then never completes.
+    OrvTask<std::shared_ptr<IResponse>> Call(IRequest& request, CancellationToken token);
+    /// Completes with any response, whatever its `Error`; fails only when the session closes first.
+    OrvTask<std::shared_ptr<IResponse>> CallWithoutException(IRequest& request);
+    OrvTask<std::shared_ptr<IResponse>> CallWithoutException(IRequest& request, CancellationToken token);
+
+    /// The channel's read callback: one packet, whose failures are logged.
+    void OnRead(MemoryStream& memoryStream);
+
+    /// Null once the session is disposed.
+    NetworkComponent* Network() const;
+    int Error() const { return channel ? channel->Error : 0; }
+    void SetError(int error);
+    std::optional<IPEndPoint> RemoteAddress() const;
+    OrvModel::ChannelType ChannelType() const;
+    MemoryStream& Stream() const;
+    std::size_t PendingCallCount() const { return requestCallback.size(); }
+
+protected:
+    void OnDispose() override;
+
+private:
+    using Callback = std::function<void(std::shared_ptr<IResponse>)>;
+
+    void Run(MemoryStream& memoryStream);
+    OrvTask<std::shared_ptr<IResponse>> StartCall(IRequest& request, const CancellationToken* token,
+                                                  bool throwOnError);
+    void RequireAlive() const;
+
+    std::shared_ptr<AChannel> channel;
+    /// In the order of the calls, which is the order in which a closing session fails them.
+    std::map<std::int32_t, Callback> requestCallback;
+    std::uint8_t opcodeBytes[2] = {};
+};
+
+/// Keeps the client's one session.
+class SessionComponent : public Component {
+public:
+    /// The live one, or an empty reference.
+    static inline Ref<SessionComponent> Instance;
+
+    Ref<OrvModel::Session> Session;
+
+    void Awake() { Instance = this; }
+
+protected:
+    void OnDispose() override;
+};
+
+/// Added to a session, it takes the hot-update messages (opcodes above 10000) undecoded, and is told when
+/// the session goes.
+class SessionCallbackComponent : public Component {
+public:
+    /// The stream is positioned at the body; it must be read before the session sends anything.
+    std::function<void(Session&, std::uint16_t, MemoryStream&)> MessageCallback;
+    /// Given the session that is being disposed.
+    std::function<void(Session&)> DisposeCallback;
+
+protected:
+    void OnDispose() override;
+};
+
+}  // namespace OrvModel

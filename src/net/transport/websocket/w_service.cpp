@@ -1,0 +1,276 @@
+#include "net/transport/websocket/w_service.h"
+
+#include <chrono>
+#include <future>
+
+#include <fmt/core.h>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+
+#include "core/errors.h"
+#include "core/log/log.h"
+#include "net/transport/io_thread.h"
+#include "net/transport/network_helper.h"
+#include "net/transport/websocket/w_channel.h"
+#include "net/transport/websocket/w_io.h"
+
+namespace OrvModel {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+using ErrorCodeValue = boost::system::error_code;
+
+constexpr int kBacklog = 1000;
+constexpr auto kAcceptRetry = std::chrono::milliseconds(100);
+constexpr auto kHandshakeTimeout = std::chrono::seconds(5);
+
+asio::ip::address_v4 ListenAddress(const std::string& host) {
+    if (host == "+" || host == "*") {
+        return asio::ip::address_v4::any();
+    }
+    if (host == "localhost") {
+        return asio::ip::address_v4::loopback();
+    }
+    return asio::ip::address_v4(NetworkHelper::ToIPEndPoint(host, 0).Address);
+}
+
+}  // namespace
+
+/// One prefix's listening socket, used on the I/O thread once it listens.
+struct WService::Listener {
+    explicit Listener(asio::io_context& context) : acceptor(context), retry(context) {}
+
+    asio::ip::tcp::acceptor acceptor;
+    asio::steady_timer retry;
+    std::string path;
+    std::uint16_t port = 0;
+    IoThread* thread = nullptr;
+    /// Null once the service is gone. Main thread only.
+    WService* owner = nullptr;
+};
+
+namespace {
+
+void LogOnMain(IoThread& thread, std::string message) {
+    thread.PostToMain([message = std::move(message)] { Log::Error(message); });
+}
+
+/// On the I/O thread: reads the upgrade request, checks its path against the prefix, and completes the
+/// handshake.
+void Handshake(const std::shared_ptr<WService::Listener>& listener, const std::shared_ptr<WChannel::Io>& io,
+               const std::function<void(std::shared_ptr<WChannel::Io>)>& accepted);
+
+}  // namespace
+
+WService::WService() : ioThread(std::make_unique<IoThread>()) {}
+
+WService::WService(const std::vector<std::string>& prefixes,
+                   std::function<void(const std::shared_ptr<AChannel>&)> acceptCallback)
+    : WService() {
+    AcceptCallback += std::move(acceptCallback);
+    StartAccept(prefixes);
+}
+
+WService::~WService() {
+    for (const auto& listener : listeners) {
+        listener->owner = nullptr;
+    }
+    ioThread->Stop();
+}
+
+std::shared_ptr<AChannel> WService::GetChannel(std::int64_t id) {
+    const auto found = channels.find(id);
+    return found == channels.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<AChannel> WService::ConnectChannel(const IPEndPoint& /*endPoint*/) {
+    throw NotImplementedError("a WebSocket connects to an address, not an end point");
+}
+
+std::shared_ptr<AChannel> WService::ConnectChannel(const std::string& address) {
+    auto channel = std::make_shared<WChannel>(*this);
+    channels[channel->Id] = channel;
+    channel->ConnectAsync(address);
+    return channel;
+}
+
+void WService::Remove(std::int64_t id) {
+    const auto found = channels.find(id);
+    if (found == channels.end()) {
+        return;
+    }
+    const std::shared_ptr<WChannel> channel = std::move(found->second);
+    channels.erase(found);
+    channel->Dispose();
+}
+
+std::uint16_t WService::ListeningPort() const {
+    return listeners.empty() ? 0 : listeners.front()->port;
+}
+
+void WService::StartAccept(const std::vector<std::string>& prefixes) {
+    for (const std::string& prefix : prefixes) {
+        const WebSocketUrl parts = ParseWebSocketUrl(prefix);
+        if (parts.scheme != "http") {
+            throw NotSupportedError(fmt::format("only http:// prefixes can be served: {}", prefix));
+        }
+        auto listener = std::make_shared<Listener>(ioThread->Context());
+        listener->path = parts.path;
+        listener->thread = ioThread.get();
+        listener->owner = this;
+        asio::ip::tcp::acceptor& acceptor = listener->acceptor;
+        const asio::ip::tcp::endpoint endPoint(ListenAddress(parts.host),
+                                               static_cast<std::uint16_t>(std::stoi(parts.port)));
+        acceptor.open(asio::ip::tcp::v4());
+        acceptor.set_option(asio::socket_base::reuse_address(true));
+        ErrorCodeValue error;
+        acceptor.bind(endPoint, error);
+        if (error == asio::error::access_denied) {
+            throw std::system_error(
+                error, fmt::format("没有权限监听 {0}: 1024 以下的端口只有管理员才能使用, 请以管理员身份运行, "
+                                   "或者改用 1024 以上的端口",
+                                   prefix));
+        }
+        if (error) {
+            throw std::system_error(error, fmt::format("cannot listen on {0}", prefix));
+        }
+        acceptor.listen(kBacklog);
+        listener->port = acceptor.local_endpoint().port();
+        listeners.push_back(listener);
+    }
+    for (const auto& listener : listeners) {
+        asio::post(ioThread->Context(), [listener] {
+            // Each pass accepts one connection and sets up the next before its handshake, so that a slow
+            // client holds up no one.
+            struct Loop {
+                static void Next(const std::shared_ptr<Listener>& listener) {
+                    auto io = std::make_shared<WChannel::Io>(listener->thread->Context());
+                    listener->acceptor.async_accept(
+                        beast::get_lowest_layer(io->ws).socket(),
+                        [listener, io](const ErrorCodeValue& error) {
+                            if (error == asio::error::operation_aborted || !listener->acceptor.is_open()) {
+                                return;
+                            }
+                            if (error) {
+                                LogOnMain(*listener->thread,
+                                          fmt::format("websocket accept error {0}", error.message()));
+                                listener->retry.expires_after(kAcceptRetry);
+                                listener->retry.async_wait([listener](const ErrorCodeValue& waited) {
+                                    if (!waited) {
+                                        Next(listener);
+                                    }
+                                });
+                                return;
+                            }
+                            Handshake(listener, io, [listener](std::shared_ptr<WChannel::Io> done) {
+                                listener->thread->PostToMain([listener, done] {
+                                    if (listener->owner != nullptr) {
+                                        listener->owner->OnAccepted(done);
+                                    }
+                                });
+                            });
+                            Next(listener);
+                        });
+                }
+            };
+            Loop::Next(listener);
+        });
+    }
+}
+
+namespace {
+
+void Handshake(const std::shared_ptr<WService::Listener>& listener, const std::shared_ptr<WChannel::Io>& io,
+               const std::function<void(std::shared_ptr<WChannel::Io>)>& accepted) {
+    auto buffer = std::make_shared<beast::flat_buffer>();
+    auto request = std::make_shared<http::request<http::string_body>>();
+    beast::get_lowest_layer(io->ws).expires_after(kHandshakeTimeout);
+    http::async_read(
+        beast::get_lowest_layer(io->ws), *buffer, *request,
+        [listener, io, buffer, request, accepted](const ErrorCodeValue& error, std::size_t) {
+            if (error) {
+                LogOnMain(*listener->thread, fmt::format("websocket request error {0}", error.message()));
+                return;
+            }
+            const std::string target(request->target());
+            if (!websocket::is_upgrade(*request) || target.rfind(listener->path, 0) != 0) {
+                auto response = std::make_shared<http::response<http::string_body>>(
+                    websocket::is_upgrade(*request) ? http::status::not_found : http::status::bad_request,
+                    request->version());
+                response->set(http::field::connection, "close");
+                response->prepare_payload();
+                http::async_write(beast::get_lowest_layer(io->ws), *response,
+                                  [io, response](const ErrorCodeValue&, std::size_t) {
+                                      ErrorCodeValue ignored;
+                                      beast::get_lowest_layer(io->ws).socket().close(ignored);
+                                  });
+                return;
+            }
+            beast::get_lowest_layer(io->ws).expires_never();
+            websocket::stream_base::timeout timeout =
+                websocket::stream_base::timeout::suggested(beast::role_type::server);
+            timeout.handshake_timeout = kHandshakeTimeout;
+            io->ws.set_option(timeout);
+            io->ws.read_message_max(0);
+            io->ws.binary(true);
+            beast::get_lowest_layer(io->ws).socket().set_option(asio::ip::tcp::no_delay(true));
+            io->ws.async_accept(*request, [listener, io, request, accepted](const ErrorCodeValue& handshake) {
+                if (handshake) {
+                    LogOnMain(*listener->thread,
+                              fmt::format("websocket handshake error {0}", handshake.message()));
+                    return;
+                }
+                accepted(io);
+            });
+        });
+}
+
+}  // namespace
+
+void WService::OnAccepted(std::shared_ptr<void> accepted) {
+    if (IsDisposed()) {
+        return;
+    }
+    try {
+        auto channel = std::make_shared<WChannel>(std::static_pointer_cast<WChannel::Io>(accepted), *this);
+        channels[channel->Id] = channel;
+        OnAccept(channel);
+    } catch (const std::exception& error) {
+        Log::Error(error);
+    }
+}
+
+void WService::OnDispose() {
+    AService::OnDispose();
+    std::vector<std::int64_t> ids;
+    ids.reserve(channels.size());
+    for (const auto& [id, channel] : channels) {
+        ids.push_back(id);
+    }
+    for (const std::int64_t id : ids) {
+        Remove(id);
+    }
+    for (const auto& listener : listeners) {
+        listener->owner = nullptr;
+        asio::post(ioThread->Context(), [listener] {
+            ErrorCodeValue ignored;
+            listener->acceptor.close(ignored);
+            listener->retry.cancel();
+        });
+    }
+    // Let the closes just posted run before the thread stops. Bounded: the thread only posts.
+    std::promise<void> flushed;
+    asio::post(ioThread->Context(), [&flushed] { flushed.set_value(); });
+    flushed.get_future().wait_for(std::chrono::seconds(1));
+    ioThread->Stop();
+    listeners.clear();
+}
+
+}  // namespace OrvModel

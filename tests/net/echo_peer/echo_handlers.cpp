@@ -1,0 +1,42 @@
+#include "net/echo_peer/echo_handlers.h"
+
+#include "core/events/code_module.h"
+#include "net/dispatch/i_m_handler.h"
+#include "net/dispatch/message_attribute.h"
+#include "net/messages/outer_messages.h"
+#include "net/session/session.h"
+
+namespace support {
+namespace {
+
+using namespace OrvModel;
+
+class PingHandler final : public AMHandler<C2R_Ping> {
+protected:
+    OrvTask<> Run(Ref<Session> session, std::shared_ptr<C2R_Ping> message) override {
+        R2C_Ping response;
+        response.RpcId = message->RpcId;
+        session->Reply(response);
+        co_return;
+    }
+};
+
+class TestRequestHandler final : public AMHandler<C2M_TestRequest> {
+protected:
+    OrvTask<> Run(Ref<Session> session, std::shared_ptr<C2M_TestRequest> message) override {
+        M2C_TestResponse response;
+        response.RpcId = message->RpcId;
+        response.Response = message->Request;
+        session->Reply(response);
+        co_return;
+    }
+};
+
+}  // namespace
+
+void RegisterEchoHandlers(CodeModule& module) {
+    module.Add<PingHandler>(MessageHandlerAttribute());
+    module.Add<TestRequestHandler>(MessageHandlerAttribute());
+}
+
+}  // namespace support

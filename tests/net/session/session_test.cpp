@@ -1,0 +1,289 @@
+#include "net/session/session.h"
+
+#include <gmock/gmock.h>
+
+#include "net/config/error_code.h"
+#include "net/framing/memory_stream.h"
+#include "net/messages/message_codec.h"
+#include "net/messages/opcodes.h"
+#include "net/messages/outer_messages.h"
+#include "net/messages/protobuf_helper.h"
+#include "net/session/session_fixture.h"
+
+namespace {
+
+using namespace OrvModel;
+using support::RawSocket;
+using Response = std::shared_ptr<IResponse>;
+using Bytes = std::vector<std::uint8_t>;
+
+/// A message that is in no opcode table.
+struct Unlisted final : ProtoMessage<Unlisted, IMessage> {
+    static constexpr auto Fields() { return std::tuple(); }
+};
+
+/// What a call came to: its response or its failure.
+struct Outcome {
+    bool done = false;
+    Response response;
+    std::string error;
+};
+
+OrvVoid Await(OrvTask<Response> task, Outcome* outcome) {
+    try {
+        outcome->response = co_await task;
+    } catch (const std::exception& error) {
+        outcome->error = error.what();
+    }
+    outcome->done = true;
+}
+
+Bytes Packet(std::uint16_t opcode, const IProtoMessage& message) {
+    return support::Frame(2, opcode, ProtobufHelper::ToBytes(message));
+}
+
+class SessionCallTest : public support::SessionTest {
+protected:
+    /// A session on a raw peer that this test plays by hand.
+    Ref<Session> ConnectToRawPeer() {
+        Ref<Session> session = client->Create(fmt::format("127.0.0.1:{}", listener.Port()));
+        peer = listener.Accept();
+        return session;
+    }
+
+    RawSocket listener = RawSocket::Listen();
+    RawSocket peer;
+};
+
+TEST_F(SessionCallTest, CallsAreAnsweredOverTcpAndNumberedAcrossSessions) {
+    const std::string address = Listen();
+    const Ref<Session> first = client->Create(address);
+    const Ref<Session> second = client->Create(address);
+    C2R_Ping ping;
+    Outcome a;
+    Await(first->Call(ping), &a);
+    const int firstId = ping.RpcId;
+    Outcome b;
+    Await(second->Call(ping), &b);
+    EXPECT_EQ(ping.RpcId, firstId + 1);
+    ASSERT_TRUE(Pump([&] { return a.done && b.done; }));
+    ASSERT_TRUE(a.response && b.response) << a.error << b.error;
+    EXPECT_EQ(a.response->RpcId, firstId);
+    EXPECT_EQ(b.response->RpcId, firstId + 1);
+    EXPECT_NE(dynamic_cast<R2C_Ping*>(a.response.get()), nullptr);
+    EXPECT_EQ(server->Count(), 2);
+}
+
+// Two answers of one class used to share the opcode's one decoded object, so the first was overwritten.
+TEST_F(SessionCallTest, EachCallGetsItsOwnResponse) {
+    const Ref<Session> session = client->Create(Listen());
+    C2M_TestRequest request;
+    std::vector<Outcome> outcomes(2);
+    request.Request = "first";
+    Await(session->Call(request), &outcomes[0]);
+    request.Request = "second";
+    Await(session->Call(request), &outcomes[1]);
+    ASSERT_TRUE(Pump([&] { return outcomes[0].done && outcomes[1].done; }));
+    EXPECT_EQ(std::dynamic_pointer_cast<M2C_TestResponse>(outcomes[0].response)->Response, "first");
+    EXPECT_EQ(std::dynamic_pointer_cast<M2C_TestResponse>(outcomes[1].response)->Response, "second");
+}
+
+TEST_F(SessionCallTest, TheErrorOfAResponseDecidesWhetherACallFails) {
+    const Ref<Session> session = ConnectToRawPeer();
+    for (const int error : {0, 1, 200000, 200001, -1}) {
+        C2M_Reload request;
+        Outcome strict;
+        Outcome lenient;
+        Await(session->Call(request), &strict);
+        const int strictId = request.RpcId;
+        Await(session->CallWithoutException(request), &lenient);
+        for (const int rpcId : {strictId, request.RpcId}) {
+            M2C_Reload response;
+            response.RpcId = rpcId;
+            response.Error = error;
+            peer.Send(Packet(OuterOpcode::M2C_Reload, response));
+        }
+        ASSERT_TRUE(Pump([&] { return strict.done && lenient.done; })) << error;
+        const bool fails = ErrorCode::IsRpcNeedThrowException(error);
+        EXPECT_EQ(strict.error, fails ? fmt::format("Rpc Error: OrvModel::C2M_Reload {}", error) : "")
+            << error;
+        ASSERT_TRUE(lenient.response) << error;
+        EXPECT_EQ(lenient.response->Error, error);
+    }
+}
+
+TEST_F(SessionCallTest, AnAnswerToACancelledCallIsReportedAndDropped) {
+    const Ref<Session> session = ConnectToRawPeer();
+    CancellationTokenSource cancel;
+    C2R_Ping ping;
+    Outcome outcome;
+    Await(session->Call(ping, cancel.Token()), &outcome);
+    cancel.Cancel();
+    EXPECT_EQ(session->PendingCallCount(), 0U);
+    R2C_Ping response;
+    response.RpcId = ping.RpcId;
+    peer.Send(Packet(OuterOpcode::R2C_Ping, response));
+    std::vector<std::string> errors;
+    ASSERT_TRUE(Pump([&] {
+        errors = log.TakeErrors();
+        return !errors.empty();
+    }));
+    EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("not found rpc, response message: ")));
+    EXPECT_FALSE(outcome.done);
+    EXPECT_TRUE(session);
+}
+
+// A call pending on a session closed without an error used to complete as if it had been answered.
+TEST_F(SessionCallTest, PendingCallsFailInOrderWhenTheSessionCloses) {
+    const Ref<Session> session = ConnectToRawPeer();
+    C2R_Ping ping;
+    std::vector<Outcome> outcomes(3);
+    std::vector<int> order;
+    Await(session->Call(ping), &outcomes[0]);
+    Await(session->CallWithoutException(ping), &outcomes[1]);
+    Await(session->Call(ping), &outcomes[2]);
+    session->Dispose();
+    session->Dispose();
+    for (const Outcome& outcome : outcomes) {
+        EXPECT_TRUE(outcome.done);
+        EXPECT_EQ(outcome.error, "session close, errorcode: 0 ");
+    }
+    EXPECT_EQ(client->Count(), 0);
+    EXPECT_TRUE(peer.WaitClosed());
+}
+
+TEST_F(SessionCallTest, ACallPendingWhenThePeerGoesFailsWithTheSocketError) {
+    const Ref<Session> session = ConnectToRawPeer();
+    C2R_Ping ping;
+    Outcome outcome;
+    Await(session->Call(ping), &outcome);
+    peer.Close();
+    ASSERT_TRUE(Pump([&] { return outcome.done; }));
+    EXPECT_EQ(outcome.error, "Rpc Error: OrvModel::C2R_Ping 102008");
+    EXPECT_FALSE(session);
+    EXPECT_EQ(client->Count(), 0);
+}
+
+/// A routine that, when its call fails, connects again at once.
+OrvVoid CallAndReconnect(Ref<Session> session, Ref<NetOuterComponent> network, std::string address,
+                         Ref<Session>* fresh) {
+    C2R_Ping ping;
+    try {
+        auto task = session->Call(ping);
+        co_await task;
+    } catch (const std::exception&) {
+        *fresh = network->Create(address);
+    }
+}
+
+// A failed send used to leave its call behind; a routine that reconnected inside a failing call could be
+// handed the session that was still being disposed.
+TEST_F(SessionCallTest, FailedCallsLeaveNothingBehindAndAReconnectGetsAFreshSession) {
+    const std::string address = Listen();
+    const Ref<Session> session = client->Create(address);
+    C2M_TestRequest tooLong;
+    tooLong.Request = std::string(70000, 'x');
+    EXPECT_ANY_THROW(session->Call(tooLong));
+    EXPECT_EQ(session->PendingCallCount(), 0U);
+
+    std::int64_t disposedId = 0;
+    session->AddComponent<SessionCallbackComponent>()->DisposeCallback = [&](Session& closing) {
+        disposedId = closing.Id;
+    };
+    const std::int64_t oldId = session->Id;
+    Ref<Session> fresh;
+    CallAndReconnect(session, client, address, &fresh);
+    session->Dispose();
+    EXPECT_EQ(disposedId, oldId);
+    ASSERT_TRUE(fresh);
+    EXPECT_NE(fresh->Id, oldId);
+    EXPECT_EQ(client->Get(fresh->Id), fresh);
+    C2R_Ping ping;
+    Outcome outcome;
+    Await(fresh->Call(ping), &outcome);
+    ASSERT_TRUE(Pump([&] { return outcome.done; }));
+    EXPECT_TRUE(outcome.response) << outcome.error;
+}
+
+TEST_F(SessionCallTest, AnUndecodablePacketEndsOnlyItsSession) {
+    const Ref<Session> bad = ConnectToRawPeer();
+    RawSocket otherPeer;
+    const Ref<Session> good = client->Create(fmt::format("127.0.0.1:{}", listener.Port()));
+    otherPeer = listener.Accept();
+    peer.Send(support::Frame(2, OuterOpcode::M2C_TestResponse, {0x0A, 5, 1}));  // A string cut short.
+    ASSERT_TRUE(Pump([&] { return !bad; }));
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("opcode: 102 ")));
+    EXPECT_TRUE(good);
+
+    const Ref<Session> unknown = client->Create(fmt::format("127.0.0.1:{}", listener.Port()));
+    const RawSocket unknownPeer = listener.Accept();
+    unknownPeer.Send(support::Frame(2, 999, {}));
+    ASSERT_TRUE(Pump([&] { return !unknown; }));
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("opcode: 999 ")));
+    EXPECT_TRUE(good);
+    EXPECT_EQ(client->Count(), 1);
+}
+
+TEST_F(SessionCallTest, HotUpdateMessagesGoUndecodedToTheSessionsCallback) {
+    const Ref<Session> session = ConnectToRawPeer();
+    std::vector<std::pair<std::uint16_t, Bytes>> seen;
+    session->AddComponent<SessionCallbackComponent>()->MessageCallback = [&](Session&, std::uint16_t opcode,
+                                                                             MemoryStream& stream) {
+        seen.emplace_back(opcode, Bytes(stream.Remaining().begin(), stream.Remaining().end()));
+    };
+    peer.Send(support::Frame(2, 10001, {0xFF, 0xFE}));
+    ASSERT_TRUE(Pump([&] { return !seen.empty(); }));
+    EXPECT_EQ(seen[0].first, 10001);
+    EXPECT_EQ(seen[0].second, (Bytes{0xFF, 0xFE}));
+}
+
+// The password of a reload request used to be logged as it was.
+TEST_F(SessionCallTest, LogsMessagesButNeverAPasswordOrAPing) {
+    const Ref<Session> session = client->Create(Listen());
+    C2M_Reload reload;
+    reload.Account = "operator";
+    reload.Password = "hunter2-secret";
+    session->Send(reload);
+    C2R_Ping ping;
+    Outcome outcome;
+    Await(session->Call(ping), &outcome);
+    ASSERT_TRUE(Pump([&] { return outcome.done; }));
+    const std::vector<std::string> errors = log.TakeErrors();  // No handler for the reload on the server.
+    ASSERT_EQ(errors.size(), 1U);
+    const std::vector<std::string> lines = log.Lines();
+    EXPECT_THAT(lines, testing::Contains(testing::HasSubstr("operator")));
+    EXPECT_THAT(lines, testing::Each(testing::Not(testing::HasSubstr("hunter2"))));
+    EXPECT_THAT(lines, testing::Each(testing::Not(testing::HasSubstr("C2R_Ping"))));
+    EXPECT_THAT(lines, testing::Each(testing::Not(testing::HasSubstr("R2C_Ping"))));
+}
+
+TEST_F(SessionCallTest, SendsAMessageWithoutAnOpcodeUnderOpcodeZero) {
+    const Ref<Session> session = ConnectToRawPeer();
+    G2C_Test listed;
+    session->Send(listed);
+    Unlisted unlisted;
+    session->Send(unlisted);
+    EXPECT_EQ(peer.Receive(4, 0.05).size(), 0U);  // Sent by the next frame.
+    RunFrames(1);
+    EXPECT_EQ(peer.Receive(8), (Bytes{2, 0, 113, 0, 2, 0, 0, 0}));
+}
+
+TEST_F(SessionCallTest, KcpHasNoTransportAndSaysSo) {
+    const Ref<NetOuterComponent> kcp = AddNetwork<support::ServerSide>(NetworkProtocol::KCP);
+    EXPECT_EQ(kcp->Service, nullptr);
+    try {
+        kcp->Create("127.0.0.1:1");
+        ADD_FAILURE();
+    } catch (const NotSupportedError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("KCP"));
+    }
+    kcp->Update();
+}
+
+TEST_F(SessionCallTest, AListenerThatCannotBindSaysWhere) {
+    AddNetwork<support::ServerSide>(std::string("127.0.0.1:99999"), NetworkProtocol::TCP);
+    EXPECT_THAT(log.TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("NetworkComponent Awake Error 127.0.0.1:99999")));
+}
+
+}  // namespace
