@@ -19,6 +19,8 @@ class Coop final : public Entity {};
 struct Flyers : AFilter<Legs, Wings> {};
 struct Walkers : AFilter<Legs> {};
 struct Elsewhere : AFilter<Beak> {};
+/// Marked as a filter by mistake.
+struct Mistaken {};
 
 class FilterTest : public support::CoreTest {
 protected:
@@ -26,12 +28,15 @@ protected:
         module.Add<Flyers>(FilterAttribute("Coop"));
         module.Add<Walkers>(FilterAttribute("Coop"));
         module.Add<Elsewhere>(FilterAttribute("Barn"));
+        module.Add<Mistaken>(FilterAttribute("Coop"));
     }
 
     void SetUp() override {
         CoreTest::SetUp();
         coop = ComponentFactory::Create<Coop>(FromPool::No);
         filters = coop->AddComponent<FilterComponent>();
+        EXPECT_THAT(log.TakeErrors(),
+                    ElementsAre(testing::HasSubstr("filterSystem: Mistaken 需要继承 IFilterSystem")));
     }
 
     Ref<FilterEntity> NewMember() const {
