@@ -1,4 +1,7 @@
+#include <locale>
+
 #include "data/data_fixture.h"
+#include "data/packed_text.h"
 #include "data/save/prefs_helper.h"
 
 namespace OrvModel::UnitFactory {
@@ -162,6 +165,32 @@ TEST_F(SavedValues, AFailedGetterKeepsItsNumberAndTheRecordsReadSoFar) {
     Store("kov_zhaJi_menuStr", "1_1|2_0|3|4_0");
     EXPECT_ANY_THROW(GetMenuInfo());
     EXPECT_EQ(State().MenuDic.size(), 2u);
+}
+
+/// Groups thousands with "." and writes "," before the fraction, as many players' devices do.
+struct CommaNumbers : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+TEST_F(SavedValues, NumbersAreTheSameInEveryLocale) {
+    const std::vector<Spell> spells = Rows<Spell>();
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaNumbers));
+    DataHelper::State().Glob = 1'234'567;
+    SetGlob();
+    Tables().Load();
+    const std::vector<Spell> reloaded = Rows<Spell>();
+    const float fraction = PackedText::ParseFloat("0.25");
+    std::locale::global(before);
+
+    EXPECT_EQ(Stored("kov_zhaJi_glob"), "1234567");
+    EXPECT_EQ(fraction, 0.25F);
+    ASSERT_EQ(reloaded.size(), spells.size());
+    for (std::size_t i = 0; i < spells.size(); ++i) {
+        EXPECT_EQ(reloaded[i].Probability, spells[i].Probability) << spells[i].Id;
+        EXPECT_EQ(reloaded[i].Value, spells[i].Value) << spells[i].Id;
+    }
 }
 
 TEST_F(SavedValues, PrefsHelperKeepsTypedValuesUnderTheGamesName) {
