@@ -145,18 +145,20 @@ struct AnswerCase {
     /// Of the reward, or else of the penalty.
     int atOnce;
     int afterVideo;
+    /// None for a video that the player closes.
     std::string tip;
+    bool isVideoClosed = false;
 };
 
 TEST_F(SpecialEvents, EachAnswerOfTheDialoguePaysOrCostsAsItSays) {
     const std::vector<AnswerCase> cases{
-        {true, false, 1, 0, "获得金币 {}"},
-        {true, true, 2, 2, "获得金币 {}"},
-        {false, false, -1, 0, "扣除金币 {}"},
-        {false, true, 0, 0, "免除了惩罚"},
+        {true, false, 1, 0, "获得金币 {}"},   {true, true, 2, 2, "获得金币 {}"},
+        {false, false, -1, 0, "扣除金币 {}"}, {false, true, 0, 0, "免除了惩罚"},
+        {true, true, 2, 0, "", true},         {false, true, 0, 0, "", true},
     };
     for (const AnswerCase& answer : cases) {
-        SCOPED_TRACE(answer.tip);
+        SCOPED_TRACE(fmt::format("right {} video {} closed {}", answer.isRight, answer.withVideo,
+                                 answer.isVideoClosed));
         clockStarts = 0;
         ShowView<UIDilogueViewComponent>()->ShowInfo();
         game.Wait(0.5);
@@ -177,10 +179,17 @@ TEST_F(SpecialEvents, EachAnswerOfTheDialoguePaysOrCostsAsItSays) {
         // A video lasts five seconds.
         if (answer.withVideo) {
             EXPECT_FALSE(game.Shown(kTip));
+            if (answer.isVideoClosed) {
+                game.Tap("VideoCard/closeBtn");
+            }
             game.Wait(5.5);
         }
-        EXPECT_TRUE(game.Shown(kTip));
-        EXPECT_EQ(game.Text(kTip), fmt::format(fmt::runtime(answer.tip), answer.atOnce * amount));
+        if (answer.tip.empty()) {
+            EXPECT_FALSE(game.Shown(kTip));
+        } else {
+            EXPECT_TRUE(game.Shown(kTip));
+            EXPECT_EQ(game.Text(kTip), fmt::format(fmt::runtime(answer.tip), answer.atOnce * amount));
+        }
         EXPECT_EQ(Coins(), before + (answer.atOnce + answer.afterVideo) * amount);
         EXPECT_EQ(clockStarts, 1);
         game.Wait(3);
