@@ -131,7 +131,7 @@ TEST_F(Content, RecipesAskForTheHensOfTheirChicks) {
             EXPECT_GT(count, 0);
             EXPECT_TRUE(chicks.insert(chick).second);
         }
-        EXPECT_LE(chicks.size(), 4u);
+        EXPECT_THAT(chicks.size(), AllOf(Ge(1u), Le(4u)));
         if (dish.Limit == "0")
             continue;
         EXPECT_THAT(dish.Limit, StartsWith("100-"));
