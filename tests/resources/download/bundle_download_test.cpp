@@ -207,6 +207,32 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenDownload{"WrongDigest", {.body = "hens 2, but other bytes"}, "MD5"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(BundleDownloadTest, AttemptsAreASecondOfGameTimeApart) {
+    Publish({{"hens.bundle", "hens"}});
+    server.Forget("/Android/StreamingAssets/hens.bundle");
+    const auto attempts = [this] {
+        return std::ranges::count(server.Requests(), "/Android/StreamingAssets/hens.bundle");
+    };
+    const auto frameOfAttempt = [&](long attempt) {
+        const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
+        while (attempts() < attempt && std::chrono::steady_clock::now() < deadline) {
+            RunFrames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_EQ(attempts(), attempt);
+        return engine::FrameNumber();
+    };
+
+    const OrvTask<> update = BundleHelper::DownloadBundle();
+    const std::uint64_t first = frameOfAttempt(1);
+    const std::uint64_t second = frameOfAttempt(2);
+    const std::uint64_t third = frameOfAttempt(3);
+    RunUntilDone(update);
+    EXPECT_GE(second - first, 60);
+    EXPECT_GE(third - second, 60);
+    EXPECT_THAT(log.TakeErrors(), SizeIs(4));
+}
+
 class HostileManifestTest : public BundleDownloadTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(HostileManifestTest, FailsBeforeAnythingIsDeletedOrWritten) {
