@@ -79,11 +79,23 @@ TEST_F(CardGuess, EachCardPaysItsMultipleOnceAndTheViewClosesAfterTheResult) {
     const std::array<std::string, 3> results{fmt::format("恭喜你,获得 x{}金币奖励", 3 * base),
                                              fmt::format("恭喜你,获得 x{}金币奖励", 2 * base),
                                              "恭喜你,什么都没获得"};
+    std::vector<float> lastPlaces;
+    const auto places = [this] {
+        std::vector<float> xs;
+        for (int card = 0; card < 3; ++card) {
+            xs.push_back(game.Find(Card(card))->Position().x);
+        }
+        return xs;
+    };
     for (int card = 0; card < 3; ++card) {
         SCOPED_TRACE(card);
         constexpr std::array kMultiples{3, 2, 0};
         const int before = Coins();
         Open();
+        // A game begins where the last one left the cards.
+        if (!lastPlaces.empty()) {
+            EXPECT_EQ(places(), lastPlaces);
+        }
         // Until the shuffle is over the cards take no tap.
         game.Wait(4);
         game.Tap(Card(card));
@@ -109,6 +121,7 @@ TEST_F(CardGuess, EachCardPaysItsMultipleOnceAndTheViewClosesAfterTheResult) {
         ASSERT_TRUE(game.WaitFor([&] { return !game.Shown("UIHuoDongEvent"); }, 5));
         EXPECT_NEAR(game.Seconds() - tapped, 3.8, 0.05);
         EXPECT_EQ(clockStarts, card + 1);
+        lastPlaces = places();
     }
 }
 
