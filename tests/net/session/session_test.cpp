@@ -286,4 +286,55 @@ TEST_F(SessionCallTest, AListenerThatCannotBindSaysWhere) {
                 testing::ElementsAre(testing::HasSubstr("NetworkComponent Awake Error 127.0.0.1:99999")));
 }
 
+class WebSocketSessionTest : public support::SessionTest {
+protected:
+    void SetUp() override {
+        support::SessionTest::SetUp();
+        webClient = AddNetwork<WebClientSide>(NetworkProtocol::WebSocket);
+    }
+
+    class WebClientSide : public Entity {};
+    Ref<NetOuterComponent> webClient;
+};
+
+TEST_F(WebSocketSessionTest, CallsAreAnsweredOverAWebSocket) {
+    EXPECT_EQ(webClient->Protocol, NetworkProtocol::WebSocket);
+    const Ref<Session> session = webClient->Create(Listen(NetworkProtocol::WebSocket));
+    C2M_TestRequest request;
+    request.Request = "over the web";
+    Outcome outcome;
+    Await(session->Call(request), &outcome);
+    ASSERT_TRUE(Pump([&] { return outcome.done; }));
+    ASSERT_TRUE(outcome.response) << outcome.error;
+    EXPECT_EQ(std::dynamic_pointer_cast<M2C_TestResponse>(outcome.response)->Response, "over the web");
+}
+
+// A message shorter than an opcode used to be read past its end.
+TEST_F(WebSocketSessionTest, AMessageShorterThanAnOpcodeEndsTheSession) {
+    const std::string address = Listen(NetworkProtocol::WebSocket);
+    const Ref<Session> session = webClient->Create(address);
+    C2R_Ping ping;
+    Outcome outcome;
+    Await(session->Call(ping), &outcome);
+    ASSERT_TRUE(Pump([&] { return outcome.done && server->Count() == 1; }));
+    MemoryStream shortPacket;
+    shortPacket.Write(Bytes{7});
+    session->Send(shortPacket);
+    ASSERT_TRUE(Pump([&] { return server->Count() == 0; }));
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("packet shorter than an opcode")));
+    ASSERT_TRUE(Pump([&] { return !session; }));
+}
+
+// A connection that fails before the session subscribed used to leave the session waiting for ever.
+TEST_F(WebSocketSessionTest, AFailedConnectionEndsItsSession) {
+    const Ref<Session> session = webClient->Create("ws://127.0.0.1:1/");
+    C2R_Ping ping;
+    Outcome outcome;
+    Await(session->Call(ping), &outcome);
+    ASSERT_TRUE(Pump([&] { return outcome.done; }));
+    EXPECT_EQ(outcome.error, "Rpc Error: OrvModel::C2R_Ping 103004");
+    EXPECT_EQ(webClient->Count(), 0);
+    log.TakeErrors();
+}
+
 }  // namespace
