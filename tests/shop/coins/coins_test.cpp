@@ -84,8 +84,10 @@ TEST_F(RichCustomer, CollectsWhatLiesAboutEveryMinuteOfHisVisits) {
 TEST_F(ShopTest, ACoinFromThePoolKeepsNothingOfItsLastFlight) {
     Open();
     const engine::Vec3 spot = Customers().PathV3List.at(GuKeMng::kCounter);
+    // Collected while it still scatters, so that its flight may end before its scatter would have.
     MoneyMode& flown = MoneyMode::Take(*Shop().m_yuanBaoObj, spot, 1, Layer::CounterCoin);
-    flown.RandMove(true);
+    flown.RandMove(false);
+    flown.MoveRtop(Shop().main_rigthTopObj->Position());
     ASSERT_TRUE(game->WaitFor([&] { return !flown.Owner().IsActive(); }, 5));
 
     MoneyMode& coin = MoneyMode::Take(*Shop().m_yuanBaoObj, spot, 1, Layer::CounterCoin);
