@@ -38,6 +38,11 @@ void BundleFolder::Prepare(const VersionConfig& remote) {
     if (std::error_code ignored; fs::equivalent(folder, engine::SaveFolder(), ignored)) {
         throw InvalidOperationError("The bundle folder is a link to the folder of the saved game.");
     }
+    // Without a save folder the bundles fall back to the shipped ones, whose unlisted files must stay.
+    if (std::error_code ignored; fs::equivalent(folder, PathHelper::AppResPath(), ignored)) {
+        throw InvalidOperationError(
+            "There is no folder for downloaded bundles: the game has no save folder.");
+    }
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
         const std::string name = entry.path().filename();
         if (entry.is_regular_file() && name != kVersionFile && !remote.FileInfoDict.contains(name)) {

@@ -276,6 +276,18 @@ TEST_F(BundleDownloadTest, WithoutBundlesNothingIsAsked) {
     EXPECT_THAT(server.Requests(), IsEmpty());
 }
 
+TEST_F(BundleDownloadTest, WithoutASaveFolderTheShippedBundlesAreLeftAlone) {
+    settings.saveFolder.clear();
+    RestartEngine();
+    SetUp();
+    files.Write("StreamingAssets/shipped.bundle", "shipped");
+    Publish({{"hens.bundle", "hens 1"}});
+    Update();
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("no save folder")));
+    EXPECT_EQ(ReadFile(fs::path(files.Path()) / "StreamingAssets/shipped.bundle"), "shipped");
+    EXPECT_FALSE(fs::exists(fs::path(files.Path()) / "StreamingAssets/hens.bundle"));
+}
+
 TEST(VersionConfigTest, TotalSizeAddsTheSizesToTheStoredValue) {
     const VersionConfig config = VersionConfig::Parse(
         R"({"Version": 3, "TotalSize": 10, "FileInfoDict": {"a": {"File": "a", "Size": 5}, "b": {"File": "b", "Size": 7}}})");
