@@ -11,8 +11,21 @@ MessagePool& MessagePool::Instance() {
     return engine::PerRun<MessagePool>();
 }
 
+MessagePool::Queue& MessagePool::QueueOf(const std::type_info& type) {
+    for (const auto& [known, queue] : recent_) {
+        if (known == &type) {
+            return *queue;
+        }
+    }
+    // The map's elements stay where they are as it grows.
+    Queue& queue = queues_[type];
+    recent_[nextRecent_] = {&type, &queue};
+    nextRecent_ = (nextRecent_ + 1) % recent_.size();
+    return queue;
+}
+
 std::unique_ptr<IProtoMessage> MessagePool::Fetch(const MessageType& type) {
-    auto& [incoming, outgoing] = queues_[*type.Class];
+    auto& [incoming, outgoing] = QueueOf(*type.Class);
     if (outgoing.empty()) {
         outgoing.swap(incoming);
         std::reverse(outgoing.begin(), outgoing.end());
@@ -27,7 +40,7 @@ std::unique_ptr<IProtoMessage> MessagePool::Fetch(const MessageType& type) {
 
 void MessagePool::Recycle(std::unique_ptr<IProtoMessage> message) {
     if (const IProtoMessage* spare = message.get()) {
-        queues_[typeid(*spare)].incoming.push_back(std::move(message));
+        QueueOf(typeid(*spare)).incoming.push_back(std::move(message));
     }
 }
 

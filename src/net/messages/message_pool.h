@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -33,7 +36,13 @@ private:
         std::vector<std::unique_ptr<IProtoMessage>> outgoing;
     };
 
+    Queue& QueueOf(const std::type_info& type);
+
     std::unordered_map<std::type_index, Queue> queues_;
+    /// The queues last used, found by the address of their class's type information: decoding a list of
+    /// units turns over one class, and hashing its name each time would cost more than the decoding.
+    std::array<std::pair<const std::type_info*, Queue*>, 4> recent_{};
+    std::size_t nextRecent_ = 0;
 };
 
 /// Where the decoder gets the objects for nested messages of the class T.
