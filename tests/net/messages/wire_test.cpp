@@ -101,6 +101,28 @@ TEST_F(MessageWireInRun, DecodingReplacesTheContentAndReturnsNestedUnitsToThePoo
     EXPECT_EQ(MessagePool::Instance().Fetch<UnitInfo>().get(), second);
 }
 
+TEST_F(MessageWireInRun, ThePoolKeepsEachClassApart) {
+    // More classes than the pool remembers at once, turned over in turns.
+    MessagePool& pool = MessagePool::Instance();
+    std::vector<const IProtoMessage*> spares;
+    const MessageType types[] = {MessageType::Of<C2R_Ping>(),   MessageType::Of<R2C_Ping>(),
+                                 MessageType::Of<UnitInfo>(),   MessageType::Of<G2C_Test>(),
+                                 MessageType::Of<C2M_Reload>(), MessageType::Of<M2C_Reload>()};
+    for (const MessageType& type : types) {
+        auto spare = type.Construct();
+        spares.push_back(spare.get());
+        pool.Recycle(std::move(spare));
+    }
+    for (int round = 0; round < 3; ++round) {
+        for (std::size_t i = 0; i < std::size(types); ++i) {
+            std::unique_ptr<IProtoMessage> fetched = pool.Fetch(types[i]);
+            EXPECT_EQ(fetched.get(), spares[i]);
+            pool.Recycle(std::move(fetched));
+        }
+    }
+    EXPECT_NE(pool.Fetch<C2R_Ping>().get(), pool.Fetch<C2R_Ping>().get());
+}
+
 TEST(MessageWire, UnknownFieldsAndRangesAreSkipped) {
     // Field 5 of each wire type before the RpcId.
     const Bytes unknown = {0x28, 0x96, 0x01, 0x2D, 1, 2,    3,    4,   0x29, 1,    2,    3,
