@@ -4,6 +4,7 @@
 #include "core/registration.h"
 #include "data/registration.h"
 #include "engine/assets/behaviour_registry.h"
+#include "net/registration.h"
 #include "resources/registration.h"
 #include "sdk/registration.h"
 #include "services/registration.h"
@@ -18,6 +19,7 @@ CodeModule ProgramModule() {
     RegisterResources(module);
     RegisterData(module);
     RegisterServices(module);
+    RegisterNet(module);
     RegisterShop(module);
     RegisterUi(module);
     return module;
