@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "data/config/columns.h"
+#include "data/save/collections.h"
+#include "data/save/ids.h"
 #include "shop/counter/gu_ke_mode.h"
 #include "shop/shop_test.h"
 #include "support/soak.h"
@@ -86,6 +88,7 @@ TEST_F(Business, AnHourNeverHoldsTheQueueUp) {
     double headSince = 0;
     double longest = 0;
     int served = 0;
+    std::size_t mostAlive = 0;
     game->WatchFrames([&] {
         const engine::Handle<GuKeMode> now = Customers().CurBuildMode->LineUpDic[0];
         if (now != head) {
@@ -95,12 +98,16 @@ TEST_F(Business, AnHourNeverHoldsTheQueueUp) {
             longest = std::max(longest, game->Seconds() - headSince);
         }
         served = std::max(served, static_cast<int>(Shop().m_moneyList.size()));
+        mostAlive = std::max(mostAlive, Customers().GuKeModeDic.size());
     });
 
     const int minutes = support::SoakAmount(60, 240);
     game->Wait(minutes * 60.0);
     EXPECT_LT(longest, allowed);
     EXPECT_GT(served, minutes) << "fewer than one order a minute";
+    EXPECT_EQ(mostAlive,
+              static_cast<std::size_t>(UnitFactory::CurrentBuildingLevel(BuildingId::Street).effect))
+        << "the street lets in as many customers as it holds, and no more";
 }
 
 }  // namespace
