@@ -13,6 +13,7 @@
 #include "net/messages/opcodes.h"
 #include "net/messages/outer_messages.h"
 #include "net/registration.h"
+#include "net/session/session.h"
 #include "support/core_test.h"
 
 namespace OrvModel::dispatch_test {
@@ -50,6 +51,16 @@ class PingHandler : public AMHandler<C2R_Ping> {
 protected:
     OrvTask<> Run(Ref<Session> /*session*/, std::shared_ptr<C2R_Ping> message) override {
         Calls().push_back("ping " + std::to_string(message->RpcId));
+        co_return;
+    }
+};
+
+/// Fails in its routine, after the message was taken.
+class FailingPingHandler : public AMHandler<C2R_Ping> {
+protected:
+    OrvTask<> Run(Ref<Session> session, std::shared_ptr<C2R_Ping> message) override {
+        Calls().push_back("failing ping " + std::to_string(message->RpcId) + (session ? " live" : " gone"));
+        throw std::runtime_error("the handler failed");
         co_return;
     }
 };
@@ -171,6 +182,22 @@ TEST_F(Dispatch, ATypedHandlerRefusesAMessageOfAnotherClass) {
     asInterface.Handle(nullptr, std::make_shared<R2C_Ping>()).Coroutine();
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("消息类型转换错误: R2C_Ping to C2R_Ping")));
     EXPECT_EQ(asInterface.GetMessageType(), typeid(C2R_Ping));
+}
+
+TEST_F(Dispatch, ATypedHandlerRunsForALiveSessionOnly) {
+    const std::shared_ptr<Session> session = ComponentFactory::Create<Session>(FromPool::No);
+    PingHandler ping;
+    FailingPingHandler failing;
+    ping.Handle(session, Ping(8)).Coroutine();
+    failing.Handle(session, Ping(9)).Coroutine();
+    EXPECT_THAT(Calls(), ElementsAre("ping 8", "failing ping 9 live"));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("the handler failed")));
+
+    const Ref<Session> kept = session;
+    session->Dispose();
+    ping.Handle(kept, Ping(10)).Coroutine();
+    EXPECT_THAT(Calls(), ElementsAre("ping 8", "failing ping 9 live"));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(R"(session disconnect {"RpcId":10})")));
 }
 
 TEST_F(Dispatch, AProxyRunsItsActionAndLogsItsFailure) {
