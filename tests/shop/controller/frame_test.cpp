@@ -3,7 +3,10 @@
 #include <array>
 #include <string_view>
 
+#include "engine/scene/camera.h"
+#include "shop/layer.h"
 #include "shop/shop_test.h"
+#include "support/sounds.h"
 
 namespace OrvModel {
 namespace {
@@ -57,6 +60,27 @@ TEST_F(ShopTest, TheRichCustomerCalledForWhileTheClockStandsComesWhenItRuns) {
     game->Raise("RevoidChuFaEvent");
     game->Wait(playtest::Driver::kFrameSeconds);
     EXPECT_TRUE(IsVisiting()) << "a visit that is due resumes with the clock";
+}
+
+TEST_F(ShopTest, TapsOnHensAndEggsPayALittleAndCountAsActivity) {
+    Open({{1001}}, {}, "hens");
+    for (const int layer : {Layer::Hen, Layer::Egg}) {
+        game->Wait(1);
+        const int coins = Coins();
+        game->TapLayer(layer);
+        EXPECT_GE(Coins(), coins + 1) << layer;
+        EXPECT_LE(Coins(), coins + 4) << layer;
+        EXPECT_EQ(Shop().m_xzTime, 0) << layer;
+        if (layer == Layer::Hen) {
+            EXPECT_TRUE(support::IsPlaying("noisy1") || support::IsPlaying("noisy2") ||
+                        support::IsPlaying("noisy3") || support::IsPlaying("noisy4"));
+        }
+    }
+    engine::SceneObject& camera = engine::Camera::Main()->Owner();
+    camera.SetPosition({0, -30, camera.Position().z});
+    game->Wait(1);
+    game->TapLayer(Layer::PiggyBank);
+    EXPECT_GT(Shop().m_xzTime, 0.9F) << "the piggy bank's tap leaves the idle clock running";
 }
 
 }  // namespace
