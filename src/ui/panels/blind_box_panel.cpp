@@ -177,7 +177,10 @@ void BlindBoxPanel::OpenOkView(int weiId, int price, const ImageHandle& image, c
 }
 
 void BlindBoxPanel::BuyMangHe(int weiId, int price, const std::string& gaiLvStr) {
-    if (UnitFactory::GetChiles() >= kWarehouseSlots) {
+    // A save may hold fewer slots than a new game has, and a hen with nowhere to go would be lost.
+    const auto slots =
+        std::min<std::ptrdiff_t>(kWarehouseSlots, std::ssize(UnitFactory::State().MyCangKuDic));
+    if (UnitFactory::GetChiles() >= slots) {
         view_.ShowTip("背包已没有空间了");
         return;
     }

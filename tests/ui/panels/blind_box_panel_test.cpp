@@ -115,15 +115,19 @@ TEST_F(BlindBoxPanelTest, ABoxCostsExactlyItsPrice) {
 }
 
 TEST_F(BlindBoxPanelTest, AFullWarehouseTakesNoCoins) {
-    const std::string full = Warehouse(std::vector<WarehouseSlot>(kWarehouseSlots, {1, 0}));
-    Start({{SaveKey::kWarehouse, full}, {SaveKey::kBoxes, kNoneBought}});
-    Buy(1);
-    ExpectTip("背包已没有空间了");
-    EXPECT_TRUE(Shown("okView"));
-    EXPECT_FALSE(Shown("resultView"));
-    EXPECT_EQ(Coins(), 1000);
-    EXPECT_EQ(game->Pref(SaveKey::kBoxes), kNoneBought);
-    EXPECT_EQ(game->Pref(SaveKey::kWarehouse), full);
+    // A save written by hand may hold fewer slots than a new game has; those can be full too.
+    for (const std::string& full :
+         {Warehouse(std::vector<WarehouseSlot>(kWarehouseSlots, {1, 0})), std::string("1_1_0|2_2_0")}) {
+        SCOPED_TRACE(full);
+        Start({{SaveKey::kWarehouse, full}, {SaveKey::kBoxes, kNoneBought}});
+        Buy(1);
+        ExpectTip("背包已没有空间了");
+        EXPECT_TRUE(Shown("okView"));
+        EXPECT_FALSE(Shown("resultView"));
+        EXPECT_EQ(Coins(), 1000);
+        EXPECT_EQ(game->Pref(SaveKey::kBoxes), kNoneBought);
+        EXPECT_EQ(game->Pref(SaveKey::kWarehouse), full);
+    }
 }
 
 TEST_F(BlindBoxPanelTest, OnlyTheFirstOpeningEverTellsTheTutorial) {
