@@ -41,4 +41,9 @@ Ref<K> ShowView() {
     return component;
 }
 
+/// The start step of a view that has nothing to do after its awake step. It is listed all the same, so that
+/// every view goes through the start pass alike.
+template <ViewComponent K>
+void NothingToStart(K& /*view*/) {}
+
 }  // namespace OrvModel

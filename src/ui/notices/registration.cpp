@@ -11,6 +11,7 @@ namespace OrvModel {
 void RegisterNoticeViews(CodeModule& module) {
     using Lines = UIPiaoZiViewComponent;
     module.AddAwake<Lines>("UIPiaoZiViewComponentAwakeSystem", &Lines::Awake);
+    module.AddStart<Lines>("UIPiaoZiViewComponentStartSystem", &NothingToStart<Lines>);
     module.AddEvent(EventIdType::PiaoZiEvent, &GetView<Lines>, &Lines::PiaoZiEvent);
 
     using Toast = UINoAdsComponent;

@@ -12,12 +12,16 @@ namespace OrvModel {
 void RegisterSpecialEventViews(CodeModule& module) {
     using Dialogue = UIDilogueViewComponent;
     module.AddAwake<Dialogue>("UIDilogueViewComponentAwakeSystem", &Dialogue::Awake);
+    module.AddStart<Dialogue>("UIDilogueViewComponentStartSystem", &NothingToStart<Dialogue>);
     module.AddUpdate<Dialogue>("UIDilogueViewComponentUpdateSystem", &Dialogue::Update);
 
-    module.AddAwake<UITalkViewComponent>("UITalkViewComponentAwakeSystem", &UITalkViewComponent::Awake);
+    using Talk = UITalkViewComponent;
+    module.AddAwake<Talk>("UITalkViewComponentAwakeSystem", &Talk::Awake);
+    module.AddStart<Talk>("UITalkViewComponentStartSystem", &NothingToStart<Talk>);
 
     using Cards = UIEventUIComponent;
     module.AddAwake<Cards>("UIEventUIComponentAwakeSystem", &Cards::Awake);
+    module.AddStart<Cards>("UIEventUIComponentStartSystem", &NothingToStart<Cards>);
     module.AddUpdate<Cards>("UIEventUIComponentUpdateSystem", &Cards::Update);
     module.AddEvent(EventIdType::ReCardShiBaiEvent, &GetView<Cards>, &Cards::HidQiPaoEvent);
 }

@@ -9,7 +9,8 @@ namespace OrvModel {
 
 void RegisterTutorialView(CodeModule& module) {
     using View = UINoviciateEvent;
-    module.AddAwake<View>("UINoviciateEventAwakeSystem", &View::Awake);
+    module.AddAwake<View>("UINoviciateEventComponentAwakeSystem", &View::Awake);
+    module.AddStart<View>("UINoviciateEventComponentStartSystem", &NothingToStart<View>);
     module.AddEvent(EventIdType::NoviciateViewTalkEvent, &ShowView<View>, &View::ShowInfo);
 }
 
