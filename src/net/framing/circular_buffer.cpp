@@ -11,6 +11,27 @@
 
 namespace OrvModel {
 
+void CircularBuffer::ChunkQueue::push_back(std::unique_ptr<Chunk> chunk) {
+    if (count_ == slots_.size()) {
+        constexpr std::size_t kFirstSlots = 4;
+        std::vector<std::unique_ptr<Chunk>> larger(std::max(kFirstSlots, slots_.size() * 2));
+        for (std::size_t i = 0; i < count_; ++i) {
+            larger[i] = std::move(slots_[(head_ + i) % slots_.size()]);
+        }
+        slots_ = std::move(larger);
+        head_ = 0;
+    }
+    slots_[(head_ + count_) % slots_.size()] = std::move(chunk);
+    ++count_;
+}
+
+std::unique_ptr<CircularBuffer::Chunk> CircularBuffer::ChunkQueue::pop_front() {
+    std::unique_ptr<Chunk> chunk = std::move(slots_[head_]);
+    head_ = (head_ + 1) % slots_.size();
+    --count_;
+    return chunk;
+}
+
 CircularBuffer::CircularBuffer() {
     AddLast();
 }
@@ -20,16 +41,14 @@ void CircularBuffer::AddLast() {
     if (bufferCache.empty()) {
         chunk = std::make_unique<Chunk>();
     } else {
-        chunk = std::move(bufferCache.front());
-        bufferCache.pop_front();
+        chunk = bufferCache.pop_front();
     }
     lastBuffer = chunk.get();
     bufferQueue.push_back(std::move(chunk));
 }
 
 void CircularBuffer::RemoveFirst() {
-    bufferCache.push_back(std::move(bufferQueue.front()));
-    bufferQueue.pop_front();
+    bufferCache.push_back(bufferQueue.pop_front());
 }
 
 void CircularBuffer::EnsureChunk() {
@@ -42,7 +61,7 @@ void CircularBuffer::EnsureChunk() {
 
 std::uint8_t* CircularBuffer::First() {
     EnsureChunk();
-    return bufferQueue.front()->data();
+    return bufferQueue.front().data();
 }
 
 std::uint8_t* CircularBuffer::Last() {

@@ -2,9 +2,9 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "core/async/task.h"
 
@@ -70,14 +70,30 @@ public:
     [[noreturn]] void SetLength(std::int64_t value);
 
 private:
+    /// A first-in, first-out queue of chunks. Unlike a deque it does not allocate as it turns over, only when
+    /// it grows past its largest size so far.
+    class ChunkQueue {
+    public:
+        bool empty() const { return count_ == 0; }
+        std::size_t size() const { return count_; }
+        Chunk& front() const { return *slots_[head_]; }
+        void push_back(std::unique_ptr<Chunk> chunk);
+        std::unique_ptr<Chunk> pop_front();
+
+    private:
+        std::vector<std::unique_ptr<Chunk>> slots_;
+        std::size_t head_ = 0;
+        std::size_t count_ = 0;
+    };
+
     /// Takes a chunk when the queue is empty. A queue that was read empty starts again at index 0, or the
     /// stale `LastIndex` of the chunk that went would count as bytes held.
     void EnsureChunk();
     void Put(const std::uint8_t* bytes, int count);
     void Take(std::uint8_t* bytes, int count);
 
-    std::deque<std::unique_ptr<Chunk>> bufferQueue;
-    std::deque<std::unique_ptr<Chunk>> bufferCache;
+    ChunkQueue bufferQueue;
+    ChunkQueue bufferCache;
     Chunk* lastBuffer = nullptr;
 };
 

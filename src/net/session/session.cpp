@@ -1,6 +1,7 @@
 #include "net/session/session.h"
 
 #include <stdexcept>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -43,6 +44,9 @@ std::runtime_error SessionClosed(const IResponse& response) {
 
 void Session::Awake(std::shared_ptr<AChannel> channel) {
     requestCallback.clear();
+    network_ = GetParent<NetworkComponent>();
+    knownClasses_ = {};
+    knownPrototypes_ = {};
     this->channel = std::move(channel);
     const std::int64_t id = Id;
     const Ref<Session> self(this);
@@ -65,7 +69,32 @@ void Session::Start() {
 }
 
 NetworkComponent* Session::Network() const {
-    return GetParent<NetworkComponent>().Get();
+    return network_.Get();
+}
+
+std::uint16_t Session::OpcodeOf(const IProtoMessage& message) {
+    const std::type_info& type = typeid(message);
+    for (const KnownClass& known : knownClasses_) {
+        if (known.type == &type) {
+            return known.opcode;
+        }
+    }
+    const std::uint16_t opcode = OpcodeTable(*Network()).GetOpcode(type);
+    knownClasses_[nextKnown_++ % kKnownCount] = {&type, opcode};
+    return opcode;
+}
+
+std::pair<std::shared_ptr<IProtoMessage>, bool> Session::Prototype(std::uint16_t opcode) {
+    // The table's own lookup: its prototypes are new after every load pass.
+    const std::shared_ptr<IProtoMessage>& prototype = OpcodeTable(*Network()).GetInstance(opcode);
+    for (const KnownPrototype& known : knownPrototypes_) {
+        if (known.prototype == prototype.get()) {
+            return {prototype, known.isResponse};
+        }
+    }
+    const bool isResponse = dynamic_cast<const IResponse*>(prototype.get()) != nullptr;
+    knownPrototypes_[opcode % kKnownCount] = {prototype.get(), isResponse};
+    return {prototype, isResponse};
 }
 
 void Session::SetError(int error) {
@@ -95,8 +124,7 @@ void Session::RequireAlive() const {
 
 void Session::Send(const IMessage& message) {
     RequireAlive();
-    const NetworkComponent* network = Network();
-    const std::uint16_t opcode = network != nullptr ? OpcodeTable(*network).GetOpcode(typeid(message)) : 0;
+    const std::uint16_t opcode = Network() != nullptr ? OpcodeOf(message) : 0;
     Send(opcode, message);
 }
 
@@ -149,12 +177,13 @@ OrvTask<std::shared_ptr<IResponse>> Session::StartCall(IRequest& request, const 
     RequireAlive();
     const std::int32_t rpcId = ++RpcId;
     const OrvTaskCompletionSource<std::shared_ptr<IResponse>> source;
+    // The class, not its name, which only a failure needs.
     requestCallback[rpcId] = [source, throwOnError,
-                              name = FullTypeName(typeid(request))](std::shared_ptr<IResponse> response) {
+                              type = std::type_index(typeid(request))](std::shared_ptr<IResponse> response) {
         const bool closed = dynamic_cast<const ErrorResponse*>(response.get()) != nullptr;
         if (throwOnError && ErrorCode::IsRpcNeedThrowException(response->Error)) {
             source.TrySetException(
-                std::runtime_error(fmt::format("Rpc Error: {0} {1}", name, response->Error)));
+                std::runtime_error(fmt::format("Rpc Error: {0} {1}", FullTypeName(type), response->Error)));
         } else if (closed) {
             // Closed without an error is still no answer.
             source.TrySetException(SessionClosed(*response));
@@ -192,6 +221,7 @@ void Session::Run(MemoryStream& memoryStream) {
     const std::uint8_t* bytes = memoryStream.GetBuffer();
     std::uint16_t opcode = 0;
     std::shared_ptr<IProtoMessage> message;
+    bool isResponse = false;
     NetworkComponent* network = Network();
     if (network == nullptr) {
         return;
@@ -211,8 +241,9 @@ void Session::Run(MemoryStream& memoryStream) {
             callback->MessageCallback(*this, opcode, memoryStream);
             return;
         }
-        message =
-            network->MessagePacker->DeserializeFrom(OpcodeTable(*network).GetInstance(opcode), memoryStream);
+        auto [prototype, response] = Prototype(opcode);
+        isResponse = response;
+        message = network->MessagePacker->DeserializeFrom(std::move(prototype), memoryStream);
         if (OpcodeHelper::IsNeedDebugLogMessage(opcode)) {
             Log::Info(message->Dump());
         }
@@ -225,7 +256,9 @@ void Session::Run(MemoryStream& memoryStream) {
         return;
     }
 
-    if (const auto* response = dynamic_cast<const IResponse*>(message.get())) {
+    if (isResponse) {
+        // Known to be a response, through a single line of bases.
+        const auto* response = static_cast<const IResponse*>(message.get());
         const auto found = requestCallback.find(response->RpcId);
         if (found == requestCallback.end()) {
             throw InvalidOperationError("not found rpc, response message: " + message->Dump());
@@ -233,7 +266,7 @@ void Session::Run(MemoryStream& memoryStream) {
         const Callback callback = std::move(found->second);
         requestCallback.erase(found);
         // The decoded object is the opcode's prototype, which the next response would overwrite.
-        callback(std::dynamic_pointer_cast<IResponse>(message->Clone()));
+        callback(std::static_pointer_cast<IResponse>(message->Clone()));
         return;
     }
     network->MessageDispatcher->Dispatch(Ref<Session>(this), opcode, message);

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <typeinfo>
+#include <utility>
 
 #include "core/async/cancellation.h"
 #include "core/async/task.h"
@@ -66,6 +69,11 @@ private:
     using Callback = std::function<void(std::shared_ptr<IResponse>)>;
 
     void Run(MemoryStream& memoryStream);
+    /// The opcode of a message class, from the network component's table. Remembered for the classes seen
+    /// last: looking a class up by its name is slow.
+    std::uint16_t OpcodeOf(const IProtoMessage& message);
+    /// The prototype of an opcode, and whether it is a response.
+    std::pair<std::shared_ptr<IProtoMessage>, bool> Prototype(std::uint16_t opcode);
     OrvTask<std::shared_ptr<IResponse>> StartCall(IRequest& request, const CancellationToken* token,
                                                   bool throwOnError);
     void RequireAlive() const;
@@ -74,6 +82,20 @@ private:
     /// In the order of the calls, which is the order in which a closing session fails them.
     std::map<std::int32_t, Callback> requestCallback;
     std::uint8_t opcodeBytes[2] = {};
+
+    struct KnownClass {
+        const std::type_info* type = nullptr;
+        std::uint16_t opcode = 0;
+    };
+    struct KnownPrototype {
+        const IProtoMessage* prototype = nullptr;
+        bool isResponse = false;
+    };
+    static constexpr std::size_t kKnownCount = 4;
+    Ref<NetworkComponent> network_;
+    std::array<KnownClass, kKnownCount> knownClasses_{};
+    std::array<KnownPrototype, kKnownCount> knownPrototypes_{};
+    std::size_t nextKnown_ = 0;
 };
 
 /// Keeps the client's one session.

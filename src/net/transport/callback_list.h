@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -13,7 +14,9 @@ class CallbackList {
 public:
     using Callback = std::function<void(Arguments...)>;
 
-    void Add(Callback callback) { callbacks_.push_back(std::move(callback)); }
+    void Add(Callback callback) {
+        callbacks_.push_back(std::make_shared<const Callback>(std::move(callback)));
+    }
     CallbackList& operator+=(Callback callback) {
         Add(std::move(callback));
         return *this;
@@ -24,14 +27,14 @@ public:
     void operator()(Arguments... arguments) const {
         const std::size_t count = callbacks_.size();
         for (std::size_t i = 0; i < count && i < callbacks_.size(); ++i) {
-            // A copy, since the handler may clear the list.
-            const Callback callback = callbacks_[i];
-            callback(arguments...);
+            // Held, since the handler may clear the list; shared, so that holding it allocates nothing.
+            const std::shared_ptr<const Callback> callback = callbacks_[i];
+            (*callback)(arguments...);
         }
     }
 
 private:
-    std::vector<Callback> callbacks_;
+    std::vector<std::shared_ptr<const Callback>> callbacks_;
 };
 
 }  // namespace OrvModel
