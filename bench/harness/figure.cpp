@@ -28,6 +28,12 @@ public:
         if (subject.realTime) {
             registered->UseRealTime();
         }
+        if (subject.manualTime) {
+            registered->UseManualTime();
+        }
+        if (subject.runs > 0) {
+            registered->Iterations(1)->Repetitions(subject.runs);
+        }
     }
 
     bool ReportContext(const Context&) override { return true; }
@@ -62,7 +68,9 @@ private:
         if (const auto rate = run.counters.find("items_per_second"); rate != run.counters.end()) {
             return kNanosecondsPerSecond / rate->second;
         }
-        const double seconds = subject.realTime ? run.real_accumulated_time : run.cpu_accumulated_time;
+        // A manual time stands in the real time.
+        const bool isWallClock = subject.realTime || subject.manualTime;
+        const double seconds = isWallClock ? run.real_accumulated_time : run.cpu_accumulated_time;
         return seconds * kNanosecondsPerSecond / static_cast<double>(run.iterations);
     }
 

@@ -18,6 +18,10 @@ struct Subject {
     std::string counter;
     /// Time it by the wall clock, for work that waits for a disk or for other threads.
     bool realTime = false;
+    /// It times itself, by `SetIterationTime`, in seconds of the wall clock.
+    bool manualTime = false;
+    /// For long or one-off work: this many repetitions of one iteration each, in place of the usual.
+    int runs = 0;
 };
 
 /// A claim about speed: ours takes at most `target` times what its peer takes in the same run. Without a

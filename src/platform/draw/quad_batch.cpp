@@ -94,6 +94,9 @@ void QuadBatch::Flush() {
     if (vertices_.empty()) {
         return;
     }
+    if (tap_) {
+        tap_({texture_, vertices_, indices_});
+    }
     SDL_RenderGeometry(&renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
     vertices_.clear();

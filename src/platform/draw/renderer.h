@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "engine/draw/draw_list.h"
 #include "platform/draw/quad_batch.h"
@@ -28,6 +29,7 @@ public:
     void Clear() { cache_.Clear(); }
 
     RenderCounters Counters() const;
+    void SetTap(QuadTap tap) { batch_.SetTap(std::move(tap)); }
 
 private:
     void Add(const engine::PictureDraw& picture);
