@@ -15,7 +15,7 @@ public:
     using Callback = std::function<void(Arguments...)>;
 
     void Add(Callback callback) {
-        callbacks_.push_back(std::make_shared<const Callback>(std::move(callback)));
+        callbacks_.push_back(std::make_shared<Callback>(std::move(callback)));
     }
     CallbackList& operator+=(Callback callback) {
         Add(std::move(callback));
@@ -28,13 +28,13 @@ public:
         const std::size_t count = callbacks_.size();
         for (std::size_t i = 0; i < count && i < callbacks_.size(); ++i) {
             // Held, since the handler may clear the list; shared, so that holding it allocates nothing.
-            const std::shared_ptr<const Callback> callback = callbacks_[i];
+            const std::shared_ptr<Callback> callback = callbacks_[i];
             (*callback)(arguments...);
         }
     }
 
 private:
-    std::vector<std::shared_ptr<const Callback>> callbacks_;
+    std::vector<std::shared_ptr<Callback>> callbacks_;
 };
 
 }  // namespace OrvModel

@@ -220,6 +220,10 @@ TEST_F(TChannelTest, ASendMarkedDuringTheSendPassGoesOutInTheNextFrame) {
 
 // An accept error that lasts, such as running out of descriptors, used to be retried at once, forever.
 TEST_F(TChannelTest, ALastingAcceptErrorIsRetriedSlowlyAndRecovers) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers' own checks need free descriptors, which this test takes away.
+    GTEST_SKIP() << "runs without the sanitizers";
+#endif
     int accepted = 0;
     server = Component::Construct<TService>(2, NetworkHelper::ToIPEndPoint("127.0.0.1:0"),
                                             [&](const std::shared_ptr<AChannel>&) { ++accepted; });

@@ -127,14 +127,16 @@ std::uint16_t TService::ListeningPort() const {
 
 void TService::AcceptAsync() {
     IoThread* thread = ioThread.get();
-    acceptor->acceptor.async_accept(acceptor->accepted,
-                                    [listener = acceptor, thread](const boost::system::error_code& error) {
-                                        thread->PostToMain([listener, code = error.value()] {
-                                            if (listener->owner != nullptr) {
-                                                listener->owner->OnAcceptComplete(code);
-                                            }
-                                        });
-                                    });
+    acceptor->acceptor.async_accept(
+        acceptor->accepted, [listener = acceptor, thread](const boost::system::error_code& error) {
+            // Weak: what the main thread holds must not outlive the context.
+            thread->PostToMain([weak = std::weak_ptr(listener), code = error.value()] {
+                const auto held = weak.lock();
+                if (held && held->owner != nullptr) {
+                    held->owner->OnAcceptComplete(code);
+                }
+            });
+        });
 }
 
 void TService::OnAcceptComplete(int error) {
@@ -153,9 +155,10 @@ void TService::OnAcceptComplete(int error) {
             if (waited) {
                 return;
             }
-            thread->PostToMain([listener] {
-                if (listener->owner != nullptr) {
-                    listener->owner->AcceptAsync();
+            thread->PostToMain([weak = std::weak_ptr(listener)] {
+                const auto held = weak.lock();
+                if (held && held->owner != nullptr) {
+                    held->owner->AcceptAsync();
                 }
             });
         });

@@ -1,7 +1,9 @@
 #include "net/transport/websocket/w_service.h"
 
 #include <chrono>
+#include <deque>
 #include <future>
+#include <mutex>
 
 #include <fmt/core.h>
 #include <boost/asio/ip/tcp.hpp>
@@ -54,6 +56,9 @@ struct WService::Listener {
     IoThread* thread = nullptr;
     /// Null once the service is gone. Main thread only.
     WService* owner = nullptr;
+    /// Connections whose handshake is done, handed from the I/O thread to the main thread.
+    std::mutex readyMutex;
+    std::deque<std::shared_ptr<WChannel::Io>> ready;
 };
 
 namespace {
@@ -170,10 +175,26 @@ void WService::StartAccept(const std::vector<std::string>& prefixes) {
                                 return;
                             }
                             Handshake(listener, io, [listener](std::shared_ptr<WChannel::Io> done) {
-                                listener->thread->PostToMain([listener, done] {
-                                    if (listener->owner != nullptr) {
-                                        listener->owner->OnAccepted(done);
+                                {
+                                    const std::lock_guard lock(listener->readyMutex);
+                                    listener->ready.push_back(std::move(done));
+                                }
+                                // The main thread holds nothing that must not outlive the context.
+                                listener->thread->PostToMain([weak = std::weak_ptr(listener)] {
+                                    const auto held = weak.lock();
+                                    if (!held || held->owner == nullptr) {
+                                        return;
                                     }
+                                    std::shared_ptr<WChannel::Io> next;
+                                    {
+                                        const std::lock_guard lock(held->readyMutex);
+                                        if (held->ready.empty()) {
+                                            return;
+                                        }
+                                        next = std::move(held->ready.front());
+                                        held->ready.pop_front();
+                                    }
+                                    held->owner->OnAccepted(std::move(next));
                                 });
                             });
                             Next(listener);
