@@ -14,9 +14,7 @@ class CallbackList {
 public:
     using Callback = std::function<void(Arguments...)>;
 
-    void Add(Callback callback) {
-        callbacks_.push_back(std::make_shared<Callback>(std::move(callback)));
-    }
+    void Add(Callback callback) { callbacks_.push_back(std::make_shared<Callback>(std::move(callback))); }
     CallbackList& operator+=(Callback callback) {
         Add(std::move(callback));
         return *this;
