@@ -95,10 +95,27 @@ void RunGameFrame(benchmark::State& state) {
                                         benchmark::Counter::kAvgIterations};
 }
 
+/// The quads of one frame of the game, drawn again and again by SDL alone.
+std::vector<RecordedCall>& Recording() {
+    static std::vector<RecordedCall> calls = TheScene().Record();
+    return calls;
+}
+
+std::size_t CountQuads(const std::vector<RecordedCall>& calls) {
+    std::size_t quads = 0;
+    for (const RecordedCall& call : calls) {
+        quads += call.vertices.size() / 4;
+    }
+    return quads;
+}
+
 void RunBareSdl(benchmark::State& state) {
-    Scene& scene = TheScene();
-    const std::vector<RecordedCall> calls = scene.Record();
-    SDL_Renderer* target = &scene.window.Target();
+    const std::vector<RecordedCall>& calls = Recording();
+    if (calls.empty()) {
+        state.SkipWithError("the game drew nothing");
+        return;
+    }
+    SDL_Renderer* target = &TheScene().window.Target();
     for (auto _ : state) {
         SDL_RenderSetClipRect(target, nullptr);
         SDL_SetRenderDrawColor(target, 0, 0, 0, SDL_ALPHA_OPAQUE);
@@ -112,12 +129,6 @@ void RunBareSdl(benchmark::State& state) {
         }
         SDL_RenderPresent(target);
     }
-    std::size_t quads = 0;
-    for (const RecordedCall& call : calls) {
-        quads += call.vertices.size() / 4;
-    }
-    state.counters["quads"] = static_cast<double>(quads);
-    state.counters["batches"] = static_cast<double>(calls.size());
 }
 
 }  // namespace
@@ -129,8 +140,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     Scene& scene = TheScene();
-    fmt::print("The built shop: {} actors, {} customers, drawn by SDL's {} renderer\n\n", scene.actors,
-               scene.customers, scene.window.DriverName());
+    fmt::print(
+        "The built shop: {} actors, {} customers; {} quads in {} batches, drawn by SDL's {} renderer\n\n",
+        scene.actors, scene.customers, CountQuads(Recording()), Recording().size(),
+        scene.window.DriverName());
     return bench::Compare(argc, argv,
                           {{.title = "A whole frame of the built shop in a real window",
                             .ours = {"the game: logic, painting and drawing", RunGameFrame, {}, true},
