@@ -45,6 +45,7 @@ std::runtime_error SessionClosed(const IResponse& response) {
 void Session::Awake(std::shared_ptr<AChannel> channel) {
     requestCallback.clear();
     network_ = GetParent<NetworkComponent>();
+    table_ = nullptr;
     knownClasses_ = {};
     knownPrototypes_ = {};
     this->channel = std::move(channel);
@@ -72,6 +73,15 @@ NetworkComponent* Session::Network() const {
     return network_.Get();
 }
 
+OpcodeTypeComponent& Session::Table() {
+    if (OpcodeTypeComponent* table = table_.Get()) {
+        return *table;
+    }
+    OpcodeTypeComponent& table = OpcodeTable(*Network());
+    table_ = &table;
+    return table;
+}
+
 std::uint16_t Session::OpcodeOf(const IProtoMessage& message) {
     const std::type_info& type = typeid(message);
     for (const KnownClass& known : knownClasses_) {
@@ -79,14 +89,14 @@ std::uint16_t Session::OpcodeOf(const IProtoMessage& message) {
             return known.opcode;
         }
     }
-    const std::uint16_t opcode = OpcodeTable(*Network()).GetOpcode(type);
+    const std::uint16_t opcode = Table().GetOpcode(type);
     knownClasses_[nextKnown_++ % kKnownCount] = {&type, opcode};
     return opcode;
 }
 
 std::pair<std::shared_ptr<IProtoMessage>, bool> Session::Prototype(std::uint16_t opcode) {
     // The table's own lookup: its prototypes are new after every load pass.
-    const std::shared_ptr<IProtoMessage>& prototype = OpcodeTable(*Network()).GetInstance(opcode);
+    const std::shared_ptr<IProtoMessage>& prototype = Table().GetInstance(opcode);
     for (const KnownPrototype& known : knownPrototypes_) {
         if (known.prototype == prototype.get()) {
             return {prototype, known.isResponse};

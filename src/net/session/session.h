@@ -19,6 +19,7 @@ namespace OrvModel {
 
 class MemoryStream;
 class NetworkComponent;
+class OpcodeTypeComponent;
 
 /// The message-level end of one connection: it frames messages as an opcode and a body, decodes what
 /// arrives, matches responses to pending calls by `RpcId` and hands every other message to the network
@@ -74,6 +75,7 @@ private:
     std::uint16_t OpcodeOf(const IProtoMessage& message);
     /// The prototype of an opcode, and whether it is a response.
     std::pair<std::shared_ptr<IProtoMessage>, bool> Prototype(std::uint16_t opcode);
+    OpcodeTypeComponent& Table();
     OrvTask<std::shared_ptr<IResponse>> StartCall(IRequest& request, const CancellationToken* token,
                                                   bool throwOnError);
     void RequireAlive() const;
@@ -93,6 +95,8 @@ private:
     };
     static constexpr std::size_t kKnownCount = 4;
     Ref<NetworkComponent> network_;
+    /// The opcode table of the network component's entity, found once.
+    Ref<OpcodeTypeComponent> table_;
     std::array<KnownClass, kKnownCount> knownClasses_{};
     std::array<KnownPrototype, kKnownCount> knownPrototypes_{};
     std::size_t nextKnown_ = 0;
