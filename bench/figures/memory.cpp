@@ -67,6 +67,9 @@ const std::optional<Run>& TheRun() {
                 fmt::print(stderr, "hour {}: {:.1f} MB resident\n", hour, ResidentMegabytes());
             }
             measured.peak = std::max(measured.peak, PeakMegabytes());
+            if (const int errors = driver.TakeErrors(); errors > 0) {
+                fmt::print(stderr, "autoplay logged {} errors\n", errors);
+            }
             return measured;
         } catch (const std::exception& error) {
             fmt::print(stderr, "autoplay stopped: {}\n", error.what());
