@@ -17,6 +17,23 @@ using namespace OrvModel;
 
 /// Shorter than it takes a player to buy or claim anything.
 constexpr double kSurveySeconds = 1;
+/// Lulls as long as this are written into the diary.
+constexpr double kNotableLullSeconds = 2 * 60;
+
+std::string Describe(const autoplay::Offer& offer) {
+    using Kind = autoplay::Offer::Kind;
+    switch (offer.kind) {
+        case Kind::Box:
+            return fmt::format("box {}", offer.id);
+        case Kind::Recipe:
+            return fmt::format("recipe {}", offer.id);
+        case Kind::Worker:
+            return fmt::format("worker {} at level {}", offer.id, offer.level);
+        case Kind::Building:
+            return fmt::format("building {} at level {}", offer.id, offer.level);
+    }
+    return "an offer";
+}
 
 }  // namespace
 
@@ -58,15 +75,22 @@ void Observer::TimeLulls() {
 
     const int task = UnitFactory::State().CurMainTaskId;
     if (autoplay::IsTaskClaimable() && std::exchange(lastClaimable_, task) != task) {
-        lastNovelty_ = now_;
+        EndLull(fmt::format("task {} can be claimed", task));
     }
     for (const autoplay::Offer& offer : autoplay::CurrentOffers()) {
         // The same boxes at a higher price are nothing new.
         const bool isRestock = offer.kind == autoplay::Offer::Kind::Box && offer.level > 0;
         if (!isRestock && offer.price <= DataHelper::State().Glob && afforded_.insert(offer).second) {
-            lastNovelty_ = now_;
+            EndLull(fmt::format("{} can be afforded", Describe(offer)));
         }
     }
+}
+
+void Observer::EndLull(const std::string& novelty) {
+    if (now_ - lastNovelty_ >= kNotableLullSeconds) {
+        Note(fmt::format("after a lull of {}, {}", FormatTime(now_ - lastNovelty_), novelty));
+    }
+    lastNovelty_ = now_;
 }
 
 void Observer::TimeMilestones() {
@@ -91,6 +115,8 @@ bool Observer::TakeStock() {
     const auto check = [&](bool has, bool isTop, const std::string& what) {
         if (has && gained_.insert(what).second) {
             Note(what);
+            // Buying what it could afford before is still something new for the player.
+            EndLull(what);
         }
         hasAll = hasAll && isTop;
     };

@@ -24,6 +24,8 @@ public:
 private:
     void CountOrders();
     void TimeLulls();
+    /// Something new can be afforded or claimed.
+    void EndLull(const std::string& novelty);
     void TimeMilestones();
     /// Writes what is new into the diary. True when nothing is left to gain.
     bool TakeStock();

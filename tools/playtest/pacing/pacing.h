@@ -15,7 +15,8 @@ struct Pacing {
     static constexpr double kWarmUpSeconds = 10 * 60;
 
     std::optional<double> tutorialEnd;
-    /// The longest time in which no task became claimable and no offer affordable for the first time.
+    /// The longest time in which no task became claimable, no offer affordable for the first time, and
+    /// nothing was gained: no recipe, worker or building level, kind of hen or task.
     double longestLull = 0;
     int orders = 0;
     int refusals = 0;
