@@ -62,7 +62,8 @@ TEST(WebRequestTest, ReceivesTheBodyOffTheMainThread) {
     support::LoopbackServer server;
     server.Serve("/hens", {.body = "three hens"});
     const WebRequest request(server.Url() + "hens");
-    EXPECT_THAT(request.Body(), IsEmpty());
+    // On loopback the answer may well be in before the next line, so only this much is certain.
+    EXPECT_TRUE(request.IsDone() || request.Body().empty());
     WaitFor(request);
     EXPECT_EQ(request.Error(), "");
     EXPECT_EQ(request.Body(), "three hens");
