@@ -1,7 +1,9 @@
 #include "net/messages/protobuf_helper.h"
 
+#include <array>
 #include <limits>
 #include <string>
+#include <typeinfo>
 
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/io/zero_copy_stream_impl_lite.h>
@@ -21,7 +23,31 @@ void RequireArgument(const T* argument, const char* name) {
     }
 }
 
+/// Whether a class of message is also an `Object`, remembered for the classes decoded last: a failed
+/// cross cast walks the whole class tree, and most messages are no `Object`.
+bool IsObject(const IProtoMessage& message) {
+    struct Known {
+        const std::type_info* type = nullptr;
+        bool isObject = false;
+    };
+    constexpr std::size_t kKnownCount = 8;
+    thread_local std::array<Known, kKnownCount> known{};
+    thread_local std::size_t next = 0;
+    const std::type_info& type = typeid(message);
+    for (const Known& entry : known) {
+        if (entry.type == &type) {
+            return entry.isObject;
+        }
+    }
+    const bool isObject = dynamic_cast<const Object*>(&message) != nullptr;
+    known[next++ % kKnownCount] = {&type, isObject};
+    return isObject;
+}
+
 void EndInitIfOffered(IProtoMessage& message) {
+    if (!IsObject(message)) {
+        return;
+    }
     if (auto* object = dynamic_cast<Object*>(&message)) {
         object->EndInit();
     }
