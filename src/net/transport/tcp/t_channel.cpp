@@ -156,7 +156,9 @@ void TChannel::StartRecv() {
         boost::system::error_code error;
         const std::size_t count = io->socket.read_some(asio::buffer(target, room), error);
         if (WouldBlock(error)) {
-            WaitRecv();
+            if (!isWaitingRecv) {
+                WaitRecv();
+            }
             return;
         }
         if (error == asio::error::eof || (!error && count == 0)) {
@@ -200,7 +202,15 @@ bool TChannel::OnRecvComplete(std::size_t count) {
     return io != nullptr;
 }
 
+void TChannel::PollRecv() {
+    // A channel that reported an error is left to its owner, as it is when its wait ends.
+    if (io && isWaitingRecv && Error == 0) {
+        StartRecv();
+    }
+}
+
 void TChannel::WaitRecv() {
+    isWaitingRecv = true;
     IoThread* thread = &service_->Thread();
     io->socket.async_wait(asio::socket_base::wait_read,
                           [io = io, thread, self = weak_from_this()](const boost::system::error_code& error) {
@@ -209,6 +219,7 @@ void TChannel::WaitRecv() {
                                   if (!channel || !channel->io) {
                                       return;
                                   }
+                                  channel->isWaitingRecv = false;
                                   code != 0 ? channel->OnError(code) : channel->StartRecv();
                               });
                           });

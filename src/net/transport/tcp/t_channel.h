@@ -36,6 +36,8 @@ public:
     bool IsConnected() const { return isConnected; }
     /// Sends what is buffered until the socket would block or the buffer is empty.
     void StartSend();
+    /// Reads what has arrived while the channel waits to be told so, without waiting for the I/O thread.
+    void PollRecv();
 
     /// Whether the service has the channel in its list of channels to send on.
     bool needStartSend = false;
@@ -64,6 +66,8 @@ private:
     bool isSending = false;
     bool isRecving = false;
     bool isConnecting = false;
+    /// A wait for bytes to read is pending on the I/O thread.
+    bool isWaitingRecv = false;
 };
 
 }  // namespace OrvModel

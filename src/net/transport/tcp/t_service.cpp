@@ -115,6 +115,22 @@ void TService::Update() {
         }
     }
     startingSendChannel.clear();
+    polledChannel.clear();
+    for (const auto& [id, channel] : idChannels) {
+        polledChannel.push_back(id);
+    }
+    for (const std::int64_t id : polledChannel) {
+        const auto found = idChannels.find(id);
+        if (found == idChannels.end()) {
+            continue;
+        }
+        const std::shared_ptr<TChannel> channel = found->second;
+        try {
+            channel->PollRecv();
+        } catch (const std::exception& error) {
+            Log::Error(error);
+        }
+    }
 }
 
 std::uint16_t TService::ListeningPort() const {

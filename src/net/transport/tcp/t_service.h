@@ -54,6 +54,7 @@ private:
     std::vector<std::int64_t> needStartSendChannel;
     /// The list being walked by `Update`, kept so that neither allocates in steady traffic.
     std::vector<std::int64_t> startingSendChannel;
+    std::vector<std::int64_t> polledChannel;
     std::unique_ptr<IoThread> ioThread;
     std::shared_ptr<Listener> acceptor;
     /// How long to wait before accepting again after an error; 0 after a success.
