@@ -43,14 +43,25 @@ void MessageDispatcherComponent::Handle(Ref<Session> session, const MessageInfo&
                    messageInfo.Message ? messageInfo.Message->ToString() : std::string("null"));
         return;
     }
-    // A handler may register others as it starts; those wait for the next message.
+    // A handler may register others as it starts, or load the table anew; the ones found here run, and the
+    // new ones wait for the next message. Most opcodes have one handler, which needs no copy of the list.
+    if (found->second.size() == 1) {
+        const std::shared_ptr<IMHandler> handler = found->second.front();
+        Run(*handler, std::move(session), messageInfo);
+        return;
+    }
     const std::vector<std::shared_ptr<IMHandler>> current = found->second;
     for (const auto& handler : current) {
-        try {
-            handler->Handle(session, messageInfo.Message).Coroutine();
-        } catch (...) {
-            Log::Error(std::current_exception());
-        }
+        Run(*handler, session, messageInfo);
+    }
+}
+
+void MessageDispatcherComponent::Run(IMHandler& handler, Ref<Session> session,
+                                     const MessageInfo& messageInfo) {
+    try {
+        handler.Handle(std::move(session), messageInfo.Message).Coroutine();
+    } catch (...) {
+        Log::Error(std::current_exception());
     }
 }
 

@@ -32,6 +32,8 @@ public:
     void Handle(Ref<Session> session, const MessageInfo& messageInfo);
 
 private:
+    static void Run(IMHandler& handler, Ref<Session> session, const MessageInfo& messageInfo);
+
     std::unordered_map<std::uint16_t, std::vector<std::shared_ptr<IMHandler>>> handlers;
 };
 

@@ -182,25 +182,26 @@ OrvTask<std::shared_ptr<IResponse>> Session::CallWithoutException(IRequest& requ
     return StartCall(request, &token, false);
 }
 
+void Session::PendingCall::Complete(std::shared_ptr<IResponse> response) const {
+    // The class is final, so comparing the class is enough.
+    const bool closed = typeid(*response) == typeid(ErrorResponse);
+    if (throwOnError && ErrorCode::IsRpcNeedThrowException(response->Error)) {
+        source.TrySetException(std::runtime_error(
+            fmt::format("Rpc Error: {0} {1}", FullTypeName(std::type_index(*requestType)), response->Error)));
+    } else if (closed) {
+        // Closed without an error is still no answer.
+        source.TrySetException(SessionClosed(*response));
+    } else {
+        source.TrySetResult(std::move(response));
+    }
+}
+
 OrvTask<std::shared_ptr<IResponse>> Session::StartCall(IRequest& request, const CancellationToken* token,
                                                        bool throwOnError) {
     RequireAlive();
     const std::int32_t rpcId = ++RpcId;
     const OrvTaskCompletionSource<std::shared_ptr<IResponse>> source;
-    // The class, not its name, which only a failure needs.
-    requestCallback[rpcId] = [source, throwOnError,
-                              type = std::type_index(typeid(request))](std::shared_ptr<IResponse> response) {
-        const bool closed = dynamic_cast<const ErrorResponse*>(response.get()) != nullptr;
-        if (throwOnError && ErrorCode::IsRpcNeedThrowException(response->Error)) {
-            source.TrySetException(
-                std::runtime_error(fmt::format("Rpc Error: {0} {1}", FullTypeName(type), response->Error)));
-        } else if (closed) {
-            // Closed without an error is still no answer.
-            source.TrySetException(SessionClosed(*response));
-        } else {
-            source.TrySetResult(std::move(response));
-        }
-    };
+    requestCallback.insert_or_assign(rpcId, PendingCall{source, &typeid(request), throwOnError});
     if (token != nullptr) {
         token->Register([self = Ref<Session>(this), rpcId] {
             if (Session* session = self.Get()) {
@@ -273,10 +274,10 @@ void Session::Run(MemoryStream& memoryStream) {
         if (found == requestCallback.end()) {
             throw InvalidOperationError("not found rpc, response message: " + message->Dump());
         }
-        const Callback callback = std::move(found->second);
+        const PendingCall call = std::move(found->second);
         requestCallback.erase(found);
         // The decoded object is the opcode's prototype, which the next response would overwrite.
-        callback(std::static_pointer_cast<IResponse>(message->Clone()));
+        call.Complete(std::static_pointer_cast<IResponse>(message->Clone()));
         return;
     }
     network->MessageDispatcher->Dispatch(Ref<Session>(this), opcode, message);
@@ -291,16 +292,16 @@ void Session::OnDispose() {
     // Taken out first: a routine that a failed call resumes may start a new session, and must find this one
     // finished.
     std::shared_ptr<AChannel> closing = std::move(channel);
-    std::vector<std::pair<std::int32_t, Callback>> pending(requestCallback.begin(), requestCallback.end());
+    std::vector<std::pair<std::int32_t, PendingCall>> pending(requestCallback.begin(), requestCallback.end());
     requestCallback.clear();
     const int error = closing ? closing->Error : 0;
     if (closing) {
         closing->Dispose();
     }
-    for (auto& [rpcId, callback] : pending) {
+    for (auto& [rpcId, call] : pending) {
         auto response = std::make_shared<ErrorResponse>();
         response->Error = error;
-        engine::Guarded([&] { callback(std::move(response)); });
+        engine::Guarded([&] { call.Complete(std::move(response)); });
     }
 }
 

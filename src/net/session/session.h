@@ -67,7 +67,15 @@ protected:
     void OnDispose() override;
 
 private:
-    using Callback = std::function<void(std::shared_ptr<IResponse>)>;
+    /// What a pending call needs when its response, or the session's end, arrives.
+    struct PendingCall {
+        OrvTaskCompletionSource<std::shared_ptr<IResponse>> source;
+        /// The request's class, whose name only a failure needs.
+        const std::type_info* requestType = nullptr;
+        bool throwOnError = true;
+
+        void Complete(std::shared_ptr<IResponse> response) const;
+    };
 
     void Run(MemoryStream& memoryStream);
     /// The opcode of a message class, from the network component's table. Remembered for the classes seen
@@ -82,7 +90,7 @@ private:
 
     std::shared_ptr<AChannel> channel;
     /// In the order of the calls, which is the order in which a closing session fails them.
-    std::map<std::int32_t, Callback> requestCallback;
+    std::map<std::int32_t, PendingCall> requestCallback;
     std::uint8_t opcodeBytes[2] = {};
 
     struct KnownClass {
