@@ -1,5 +1,5 @@
 // Half an hour of random taps and drags on the real game, from a new save and from later ones, watched after
-// every frame. Then a sensible player must still be able to serve customers.
+// every frame. Then a sensible player must still be able to get on.
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -11,6 +11,7 @@
 
 #include "data/packed_text.h"
 #include "data/save/save_keys.h"
+#include "data/save/saved_game.h"
 #include "engine/device/preferences.h"
 #include "playtest/autoplay/player.h"
 #include "playtest/driver.h"
@@ -175,9 +176,13 @@ TEST_P(MonkeySoak, LeavesTheShopWholeAndPlayable) {
     EXPECT_EQ(game.TakeErrors(), 0);
     EXPECT_THAT(watchman.Problems(), IsEmpty());
 
+    // The monkey may have spent every coin and left no hen that the menu can use. Then no order can be
+    // served for a while, and the player still earns from the eggs that it sells.
     const int served = watchman.Served();
+    const int coins = DataHelper::State().Glob;
     autoplay::Player(game).Play(kAfterwardsSeconds);
-    EXPECT_GT(watchman.Served(), served) << "no order was served afterwards";
+    EXPECT_TRUE(watchman.Served() > served || DataHelper::State().Glob > coins)
+        << "the player neither served an order nor earned a coin";
     EXPECT_EQ(game.TakeErrors(), 0);
     EXPECT_THAT(watchman.Problems(), IsEmpty());
 }
