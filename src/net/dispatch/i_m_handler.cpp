@@ -17,6 +17,14 @@ void LogDisconnectedSession(const IProtoMessage& message) {
     Log::Error("session disconnect {0}", message.ToString());
 }
 
+OrvVoid LogFailureOf(OrvTask<> task) {
+    try {
+        co_await task;
+    } catch (...) {
+        Log::Error(std::current_exception());
+    }
+}
+
 }  // namespace detail
 
 OrvVoid MessageProxy::Handle(Ref<Session> session, std::shared_ptr<IProtoMessage> message) {

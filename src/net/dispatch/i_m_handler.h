@@ -51,26 +51,36 @@ namespace detail {
 /// The texts that `AMHandler` logs, apart from the template.
 void LogWrongMessageType(const IProtoMessage* message, const std::type_info& expected);
 void LogDisconnectedSession(const IProtoMessage& message);
+/// Waits for a handler that did not finish at once, and logs its failure.
+OrvVoid LogFailureOf(OrvTask<> task);
 
 }  // namespace detail
 
+// Not itself a routine: most handlers finish inside `Run`, and need no frame to wait in.
 template <class Message>
 OrvVoid AMHandler<Message>::Handle(Ref<Session> session, std::shared_ptr<IProtoMessage> message) {
-    std::shared_ptr<Message> typed = std::dynamic_pointer_cast<Message>(message);
+    // The exact class, the usual case, is told without walking the class tree.
+    std::shared_ptr<Message> typed = message && typeid(*message) == typeid(Message)
+                                         ? std::static_pointer_cast<Message>(std::move(message))
+                                         : std::dynamic_pointer_cast<Message>(message);
     if (!typed) {
         detail::LogWrongMessageType(message.get(), typeid(Message));
-        co_return;
+        return {};
     }
     if (!session) {
         detail::LogDisconnectedSession(*typed);
-        co_return;
+        return {};
     }
     try {
         OrvTask<> task = Run(std::move(session), std::move(typed));
-        co_await task;
+        if (!task.IsCompleted()) {
+            return detail::LogFailureOf(std::move(task));
+        }
+        task.GetResult();
     } catch (...) {
         Log::Error(std::current_exception());
     }
+    return {};
 }
 
 /// A handler made of a callback, for code that chooses the message class at run time.

@@ -65,6 +65,23 @@ protected:
     }
 };
 
+/// Waits for the test's signal before it finishes, and fails then when told to.
+class WaitingPingHandler : public AMHandler<C2R_Ping> {
+public:
+    OrvTaskCompletionSource<> signal;
+    bool failAfterWaiting = false;
+
+protected:
+    OrvTask<> Run(Ref<Session> /*session*/, std::shared_ptr<C2R_Ping> message) override {
+        const std::int32_t rpcId = message->RpcId;
+        co_await signal.Task();
+        Calls().push_back("waited ping " + std::to_string(rpcId));
+        if (failAfterWaiting) {
+            throw std::runtime_error("the handler failed after waiting");
+        }
+    }
+};
+
 /// Its message is not in the opcode table.
 class ErrorResponseHandler : public AMHandler<ErrorResponse> {
 protected:
@@ -198,6 +215,27 @@ TEST_F(Dispatch, ATypedHandlerRunsForALiveSessionOnly) {
     ping.Handle(kept, Ping(10)).Coroutine();
     EXPECT_THAT(Calls(), ElementsAre("ping 8", "failing ping 9 live"));
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(R"(session disconnect {"RpcId":10})")));
+}
+
+TEST_F(Dispatch, ATypedHandlerThatWaitsFinishesLaterAndItsLaterFailureIsLogged) {
+    const std::shared_ptr<Session> session = ComponentFactory::Create<Session>(FromPool::No);
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "failing" : "succeeding");
+        Calls().clear();
+        WaitingPingHandler handler;
+        handler.failAfterWaiting = fails;
+        handler.Handle(session, Ping(11)).Coroutine();
+        EXPECT_THAT(Calls(), IsEmpty());
+        EXPECT_THAT(log.TakeErrors(), IsEmpty());
+
+        handler.signal.TrySetResult();
+        EXPECT_THAT(Calls(), ElementsAre("waited ping 11"));
+        if (fails) {
+            EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("the handler failed after waiting")));
+        } else {
+            EXPECT_THAT(log.TakeErrors(), IsEmpty());
+        }
+    }
 }
 
 TEST_F(Dispatch, AProxyRunsItsActionAndLogsItsFailure) {
