@@ -112,6 +112,7 @@ struct Engine::Services {
 namespace {
 
 Engine::Services* current = nullptr;
+std::uint64_t enginesStarted = 0;
 
 Engine::Services& Current() {
     if (current == nullptr) {
@@ -129,9 +130,11 @@ Engine::Engine(EngineSettings settings) {
     services_ = std::make_unique<Services>(std::move(settings));
     RegisterBuiltInBehaviours(services_->behaviours);
     current = services_.get();
+    detail::runningEngine = ++enginesStarted;
 }
 
 Engine::~Engine() {
+    detail::runningEngine = 0;
     // While the services can still be reached by the destructors of the game's state.
     services_->perRun.DropAll();
     current = nullptr;
@@ -270,6 +273,8 @@ TweenPlayer& GetTweenPlayer() {
 WidgetSystem& GetWidgetSystem() {
     return Current().widgets;
 }
+
+std::uint64_t detail::runningEngine = 0;
 
 std::size_t detail::NewPerRunSlot() {
     static std::size_t slots = 0;

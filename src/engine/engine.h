@@ -89,6 +89,9 @@ namespace detail {
 std::size_t NewPerRunSlot();
 void* PerRunObject(std::size_t slot, std::shared_ptr<void> (*make)());
 
+/// The number of the running engine, counted from 1; 0 while none runs and while one is closing.
+extern std::uint64_t runningEngine;
+
 }  // namespace detail
 
 /// The run's one `T`, value-initialised on first use and dropped with the engine, newest first. This is where
@@ -97,8 +100,16 @@ void* PerRunObject(std::size_t slot, std::shared_ptr<void> (*make)());
 template <class T>
 T& PerRun() {
     static const std::size_t slot = detail::NewPerRunSlot();
-    return *static_cast<T*>(
-        detail::PerRunObject(slot, []() -> std::shared_ptr<void> { return std::make_shared<T>(); }));
+    // Every raised event comes this way, so a thread remembers what it found for the run. An object lives as
+    // long as its run, and a closing run is looked up afresh.
+    thread_local std::uint64_t foundInRun = 0;
+    thread_local T* found = nullptr;
+    if (foundInRun != detail::runningEngine || foundInRun == 0) {
+        found = static_cast<T*>(
+            detail::PerRunObject(slot, []() -> std::shared_ptr<void> { return std::make_shared<T>(); }));
+        foundInRun = detail::runningEngine;
+    }
+    return *found;
 }
 
 }  // namespace engine
