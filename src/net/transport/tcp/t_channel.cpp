@@ -112,6 +112,10 @@ void TChannel::Send(MemoryStream& stream) {
 }
 
 void TChannel::MarkNeedStartSend() {
+    // Already in the service's list: every packet of a busy frame would look the channel up again.
+    if (needStartSend) {
+        return;
+    }
     if (auto* service = static_cast<TService*>(Service()); service != nullptr) {
         service->MarkNeedStartSend(Id);
     }
