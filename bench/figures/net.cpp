@@ -28,6 +28,7 @@
 #include "net/dispatch/message_attribute.h"
 #include "net/dispatch/message_dispatcher_component.h"
 #include "net/dispatch/opcode_type_component.h"
+#include "net/echo_peer/echo_handlers.h"
 #include "net/framing/circular_buffer.h"
 #include "net/framing/memory_stream.h"
 #include "net/framing/packet_parser.h"
@@ -49,16 +50,6 @@ constexpr int kInFlight = 256;
 constexpr int kPingsPerIteration = 4096;
 
 // Ours ---------------------------------------------------------------------------------------------------
-
-class PingHandler final : public AMHandler<C2R_Ping> {
-protected:
-    OrvTask<> Run(Ref<Session> session, std::shared_ptr<C2R_Ping> message) override {
-        R2C_Ping response;
-        response.RpcId = message->RpcId;
-        session->Reply(response);
-        co_return;
-    }
-};
 
 class ServerSide : public Entity {};
 class ClientSide : public Entity {};
@@ -94,7 +85,8 @@ void PingThroughSessions(benchmark::State& state) {
     CodeModule module;
     RegisterCore(module);
     RegisterNet(module);
-    module.Add<PingHandler>(MessageHandlerAttribute());
+    // The echo peer's own answers, so that both ends are what a real peer would run.
+    support::RegisterEchoHandlers(module);
     Game::EventSystem().Add(DLLType::Model, std::move(module));
     Game::Scene().AddComponent<OpcodeTypeComponent>();
     Game::Scene().AddComponent<MessageDispatcherComponent>();

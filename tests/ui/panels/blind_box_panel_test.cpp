@@ -131,21 +131,7 @@ TEST_F(BlindBoxPanelTest, AFullWarehouseTakesNoCoins) {
 }
 
 TEST_F(BlindBoxPanelTest, OnlyTheFirstOpeningEverTellsTheTutorial) {
-    Enter({{SaveKey::kShopOpened, "0"}});
-    RecordTalks();
-    OpenPanel();
-    EXPECT_EQ(game->Pref(SaveKey::kShopOpened), "1");
-    DismissTutorial();
-    Tap("closeBtn");
-    OpenPanel();
-    EXPECT_THAT(talks, ElementsAre(77));
-
-    game->Restart();
-    playtest::EnterShop(*game);
-    talks.clear();
-    RecordTalks();
-    OpenPanel();
-    EXPECT_THAT(talks, testing::IsEmpty());
+    ExpectOnlyTheFirstOpeningTellsTheTutorial(SaveKey::kShopOpened, "closeBtn", 77);
 }
 
 TEST_F(BlindBoxPanelTest, AHenIsDrawnByHerShareOfTheWeights) {

@@ -93,21 +93,7 @@ TEST_F(BuildingsPanelTest, ABuildingAtItsTopLevelShowsItsMark) {
 }
 
 TEST_F(BuildingsPanelTest, OnlyTheFirstOpeningEverTellsTheTutorial) {
-    Enter({{SaveKey::kBuildingsOpened, "0"}});
-    RecordTalks();
-    OpenPanel();
-    EXPECT_EQ(game->Pref(SaveKey::kBuildingsOpened), "1");
-    DismissTutorial();
-    Tap("jianZhuList/closeBtn");
-    OpenPanel();
-    EXPECT_THAT(talks, ElementsAre(69));
-
-    game->Restart();
-    playtest::EnterShop(*game);
-    talks.clear();
-    RecordTalks();
-    OpenPanel();
-    EXPECT_THAT(talks, testing::IsEmpty());
+    ExpectOnlyTheFirstOpeningTellsTheTutorial(SaveKey::kBuildingsOpened, "jianZhuList/closeBtn", 69);
 }
 
 }  // namespace

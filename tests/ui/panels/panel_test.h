@@ -1,6 +1,7 @@
 #pragma once
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -117,6 +118,26 @@ protected:
         for (int line = 0; line < kMostLines && game->Shown(kTalk); ++line) {
             game->Tap(kTalk);
         }
+    }
+
+    /// The panel's first opening ever, and no later one, saves `openedKey` and asks the tutorial for `step`.
+    void ExpectOnlyTheFirstOpeningTellsTheTutorial(const std::string& openedKey, std::string_view closeButton,
+                                                   int step) {
+        Enter({{openedKey, "0"}});
+        RecordTalks();
+        OpenPanel();
+        EXPECT_EQ(game->Pref(openedKey), "1");
+        DismissTutorial();
+        Tap(closeButton);
+        OpenPanel();
+        EXPECT_THAT(talks, testing::ElementsAre(step));
+
+        game->Restart();
+        playtest::EnterShop(*game);
+        talks.clear();
+        RecordTalks();
+        OpenPanel();
+        EXPECT_THAT(talks, testing::IsEmpty());
     }
 
     std::vector<int> talks;

@@ -38,73 +38,25 @@ int PriceOfStep(int worker, int level) {
 }
 
 /// A shop with three nests and a fryer of level 9. Paths are below the panel.
-class StaffPanelTest : public testing::Test {
+class StaffPanelTest : public panel_test::PanelTest {
 protected:
-    void TearDown() override { EXPECT_EQ(game->TakeErrors(), 0); }
+    StaffPanelTest() : PanelTest("YuanGongView", "UIGame/yuanGongBtn") {}
 
     void StartWith(const std::vector<WarehouseSlot>& slots) {
-        playtest::Options options = playtest::StartingFrom("settled");
-        options.prefs.insert(options.prefs.end(), {{SaveKey::kBuildings, "1_3|2_1|3_1|4_1|5_1"},
-                                                   {SaveKey::kWorkers, "1_0|2_1|3_9|4_0|5_0"},
-                                                   {SaveKey::kWarehouse, Warehouse(slots)}});
-        game.emplace(options);
-        Open();
+        Start({{SaveKey::kBuildings, "1_3|2_1|3_1|4_1|5_1"},
+               {SaveKey::kWorkers, "1_0|2_1|3_9|4_0|5_0"},
+               {SaveKey::kWarehouse, Warehouse(slots)}});
     }
 
-    void Open() {
-        playtest::EnterShop(*game);
-        game->Tap("UIGame/yuanGongBtn");
+    static std::string Hen(int row, std::string_view part = {}) {
+        return ListRow("oneScrollView", row, part);
     }
-
-    void RestartAndOpen() {
-        game->Restart();
-        Open();
+    static std::string Worker(int row, std::string_view part = {}) {
+        return ListRow("twoScrollView", row, part);
     }
-
-    static std::string Below(std::string_view path) { return fmt::format("{}/{}", kPanel, path); }
-    static std::string Hen(int row, std::string_view part = {}) { return Row("oneScrollView", row, part); }
-    static std::string Worker(int row, std::string_view part = {}) { return Row("twoScrollView", row, part); }
-
-    void Tap(std::string_view path) { game->Tap(Below(path)); }
-    bool Shown(std::string_view path) const { return game->Shown(Below(path)); }
-    std::string Text(std::string_view path) const { return game->Text(Below(path)); }
-    std::string Picture(std::string_view path) const {
-        return game->Find(Below(path))->Get<engine::Image>()->sprite->Name();
-    }
-
-    /// Also waits until the tip has gone.
-    void ExpectTip(const std::string& text, bool withRefusalSound = false) {
-        constexpr std::string_view kTip = "UIGame/tiShiView/tsTxt";
-        EXPECT_TRUE(game->Shown(kTip));
-        EXPECT_EQ(game->Text(kTip), text);
-        EXPECT_EQ(support::IsPlaying("lesscoin"), withRefusalSound) << text;
-        game->Wait(2.1);
-    }
-
-    static int Coins() { return DataHelper::State().Glob; }
-    void SetCoins(int coins) { game->Raise("UpdateMoneyEvent", {coins - Coins()}); }
-
-    void RecordTalks() {
-        Game::EventSystem().RegisterEvent(EventIdType::NoviciateViewTalkEvent,
-                                          std::make_shared<EventProxy>([this](const auto& ids) {
-                                              talks.push_back(ids[0].template As<int>());
-                                          }));
-    }
-
-    /// Taps through whatever the tutorial has to say.
-    void DismissTutorial() {
-        constexpr std::string_view kTalk = "UINoviciateEvent/TalkView";
-        constexpr int kMostLines = 10;
-        for (int line = 0; line < kMostLines && game->Shown(kTalk); ++line) {
-            game->Tap(kTalk);
-        }
-    }
-
-    std::vector<int> talks;
-    std::optional<playtest::Driver> game;
 
 private:
-    static std::string Row(std::string_view list, int row, std::string_view part) {
+    static std::string ListRow(std::string_view list, int row, std::string_view part) {
         return fmt::format("{}/Item[{}]{}{}", list, row, part.empty() ? "" : "/", part);
     }
 };
