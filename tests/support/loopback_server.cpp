@@ -117,6 +117,10 @@ void LoopbackServer::Accept(const std::stop_token& stop) {
 
 void LoopbackServer::Answer(int connection) {
     const std::string path = ReadPath(connection);
+    if (path.empty()) {
+        // A client that broke off before it asked for anything, as a disposed download may.
+        return;
+    }
     Reply reply{.status = 404, .body = "not here"};
     {
         const std::scoped_lock lock(mutex_);
