@@ -40,6 +40,8 @@ public:
 
     /// A failure is logged, and the values go with the next save.
     void Save();
+    /// Whether the last save failed, so that what the player sees is not on the disk.
+    bool SaveFailing() const { return saveFailing_; }
 
 private:
     void Set(std::string_view key, Value value);
@@ -49,6 +51,7 @@ private:
     std::unique_ptr<PreferenceFile> file_;
     Values values_;
     Values unsaved_;
+    bool saveFailing_ = false;
 };
 
 Preferences& GetPreferences();

@@ -31,6 +31,8 @@ inline constexpr std::int32_t ERR_SocketCantSend = 102009;
 /// A received TCP size field was out of range.
 inline constexpr std::int32_t ERR_SocketError = 102010;
 inline constexpr std::int32_t ERR_KcpWaitSendSizeTooLarge = 102011;
+/// A channel's unsent bytes passed its service's `MaxUnsentBytes`: the peer is not reading.
+inline constexpr std::int32_t ERR_SendBufferFull = 102012;
 
 /// The WebSocket peer sent a close message.
 inline constexpr std::int32_t ERR_WebsocketPeerReset = 103001;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,6 +23,10 @@ public:
 
     /// Where every channel's streams come from.
     OrvModel::MemoryStreamManager MemoryStreamManager;
+
+    /// How many bytes a channel may hold unsent before it ends with `ErrorCode::ERR_SendBufferFull`.
+    static constexpr std::size_t kDefaultMaxUnsentBytes = 4 * 1024 * 1024;
+    std::size_t MaxUnsentBytes = kDefaultMaxUnsentBytes;
 
     /// Null when there is none.
     virtual std::shared_ptr<AChannel> GetChannel(std::int64_t id) = 0;
