@@ -5,6 +5,7 @@
 #include "core/components/entity.h"
 #include "core/time/timer_component.h"
 #include "data/config/config_component.h"
+#include "data/save/save_check.h"
 #include "data/save/saved_values.h"
 #include "engine/assets/properties.h"
 #include "engine/base/log.h"
@@ -63,8 +64,12 @@ OrvVoid Init::StartAsync() {
         GlobalConfigComponent::Instance()->GlobalProto =
             GlobalProto{.AssetBundleServerUrl = AssetBundleServerUrl};
     }
-    // Before any view can make a sound. A damaged value must not keep the login view from showing.
-    engine::Guarded(UnitFactory::GetSetData);
+    // The whole save is checked before anything can write to it, and the switches are read before any
+    // view can make a sound. A damaged value must not keep the login view from showing: its notice shows
+    // over it.
+    if (SaveCheck::IsSound()) {
+        engine::Guarded(UnitFactory::GetSetData);
+    }
     Game::EventSystem().Run(EventIdType::InitSceneStart);
     co_return;
 }

@@ -65,7 +65,12 @@ TEST_F(Mishaps, ADamagedValueIsNamedAndNothingIsWrittenOverTheSave) {
         std::erase_if(options.prefs, [](const auto& entry) { return entry.second.empty(); });
 
         Driver game(options);
+        // The notice comes over the title, and again when the player tries to play.
+        EXPECT_TRUE(game.Shown("UISaveNotice/damaged"));
+        game.Tap("UISaveNotice/damaged/closeBtn");
         game.Tap("UILogin/inGameBtn");
+        EXPECT_TRUE(game.Shown("UISaveNotice/damaged"));
+        game.Tap("UISaveNotice/damaged/closeBtn");
         game.Wait(5);
         playtest::PlayMonkey(game, 3);
         game.Quit();

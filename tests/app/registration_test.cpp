@@ -29,10 +29,11 @@ TEST_F(ProgramModuleTest, ListsEveryClassOnceUnderItsAttribute) {
         ++counts[info->AttributeType];
         EXPECT_TRUE(names.insert(info->Name).second) << info->Name << " is listed twice";
     }
-    // 68, and three more: the network component's two awake steps that take the protocol at creation, and the
-    // main view's late update, which keeps the bubbles and the nests' buttons on what moved in this frame.
-    EXPECT_EQ(counts[typeid(ObjectSystemAttribute)], 71);
-    EXPECT_EQ(counts[typeid(EventAttribute)], 37);
+    // 68, and six more: the network component's two awake steps that take the protocol at creation, the
+    // main view's late update, which keeps the bubbles and the nests' buttons on what moved in this frame,
+    // and the save notice's awake, start and update; and one more event handler, which makes that notice.
+    EXPECT_EQ(counts[typeid(ObjectSystemAttribute)], 74);
+    EXPECT_EQ(counts[typeid(EventAttribute)], 38);
     EXPECT_EQ(counts[typeid(ConfigAttribute)], 21);
     EXPECT_EQ(counts[typeid(MessageAttribute)], 15);
     EXPECT_EQ(counts[typeid(NumericWatcherAttribute)], 1);

@@ -6,13 +6,14 @@
 #include <unordered_map>
 
 #include "core/helpers/util.h"
+#include "engine/device/preferences.h"
 #include "engine/engine.h"
 
 namespace OrvModel::SaveStore {
 namespace {
 
 struct Guard {
-    bool damaged = false;
+    std::optional<Damage> damage;
     /// What was written since, so that a getter still finds what its setter wrote.
     std::unordered_map<std::string, std::string> withheld;
 };
@@ -27,7 +28,7 @@ std::string Read(const std::string& key, const std::string& fallback) {
 
 void Write(const std::string& key, const std::string& text) {
     Guard& guard = engine::PerRun<Guard>();
-    if (guard.damaged) {
+    if (guard.damage) {
         guard.withheld[key] = text;
     } else {
         Util::PrefsSetString(key, text);
@@ -38,10 +39,19 @@ void Parse(const std::string& key, const std::function<void()>& parse) {
     try {
         parse();
     } catch (const std::invalid_argument& error) {
-        engine::PerRun<Guard>().damaged = true;
+        Guard& guard = engine::PerRun<Guard>();
+        if (!guard.damage) {
+            guard.damage = Damage{key, error.what()};
+            // Whatever else keeps values in the store (the volumes, the mute switches) stops here too.
+            engine::GetPreferences().StopSaving();
+        }
         throw std::runtime_error(fmt::format(
             "the saved value \"{}\" is damaged ({}); nothing more is saved in this run", key, error.what()));
     }
+}
+
+const std::optional<Damage>& FirstDamage() {
+    return engine::PerRun<Guard>().damage;
 }
 
 }  // namespace OrvModel::SaveStore

@@ -43,6 +43,9 @@ void Preferences::Set(std::string_view key, Value value) {
 }
 
 void Preferences::Save() {
+    if (stopped_) {
+        return;
+    }
     Guarded([this] {
         if (file_ && !unsaved_.empty()) {
             file_->Write(unsaved_);

@@ -42,6 +42,10 @@ public:
     void Save();
     /// Whether the last save failed, so that what the player sees is not on the disk.
     bool SaveFailing() const { return saveFailing_; }
+    /// From now on no save reaches the file, whatever is set: the values stay in memory for this run. For a
+    /// store that holds something that must not be written over.
+    void StopSaving() { stopped_ = true; }
+    bool SavingStopped() const { return stopped_; }
 
 private:
     void Set(std::string_view key, Value value);
@@ -52,6 +56,7 @@ private:
     Values values_;
     Values unsaved_;
     bool saveFailing_ = false;
+    bool stopped_ = false;
 };
 
 Preferences& GetPreferences();

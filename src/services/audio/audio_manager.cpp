@@ -4,6 +4,8 @@
 
 #include "data/packed_text.h"
 #include "data/save/data_helper.h"
+#include "data/save/save_store.h"
+#include "engine/base/log.h"
 #include "engine/device/device.h"
 #include "engine/device/preferences.h"
 
@@ -12,7 +14,15 @@ namespace {
 
 float StoredVolume(std::string_view suffix, float fallback) {
     const std::string key = fmt::format("{}_{}", engine::kApplicationId, suffix);
-    return PackedText::ParseFloat(engine::GetPreferences().GetString(key, fmt::format("{}", fallback)));
+    float volume = fallback;
+    // A damaged volume damages the save like any other value, but the sound goes on at the default.
+    engine::Guarded([&] {
+        SaveStore::Parse(key, [&] {
+            volume =
+                PackedText::ParseFloat(engine::GetPreferences().GetString(key, fmt::format("{}", fallback)));
+        });
+    });
+    return volume;
 }
 
 }  // namespace

@@ -82,6 +82,9 @@ protected:
     void OnDispose() override;
 
 private:
+    /// Set once the start pass has built the shop; a damaged save leaves it unset, and the shop idle.
+    bool m_isOpen = false;
+
     /// Both throw until the shop has been built.
     StaffMng& Farm() const;
     GuKeMng& Customers() const;

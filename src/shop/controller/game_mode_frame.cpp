@@ -29,6 +29,9 @@ void ShowHint(ConstantId first, ConstantId last) {
 }  // namespace
 
 void GameModeComponent::Update() {
+    if (!m_isOpen) {
+        return;
+    }
     if (m_guKeMng) {
         m_guKeMng->Update();
     }

@@ -4,6 +4,7 @@
 
 #include "core/helpers/saturate.h"
 #include "core/time/delay.h"
+#include "data/save/save_check.h"
 #include "data/save/saved_game.h"
 #include "data/save/saved_list.h"
 #include "engine/device/pointer.h"
@@ -60,7 +61,8 @@ bool IsSignInDue() {
 }
 
 void ReadProgress() {
-    UnitFactory::GetSetData();
+    // The switches were read when the game started, before the first sound; reading them again would
+    // undo a flip made on the title screen.
     UnitFactory::GetQianDaoInfo();
     UnitFactory::GetIsFristLogin();
     UnitFactory::GetNoviciateMode();
@@ -96,6 +98,10 @@ void ReadPossessions() {
 
 void GameModeComponent::Start() {
     engine::GetPointer().multiTouchEnabled = false;
+    // On a damaged save nothing is built, so that nothing is changed or saved; the notice says why.
+    if (!SaveCheck::IsSound()) {
+        return;
+    }
     Init();
     ShowMainUI();
     ShengChanQu();
@@ -103,6 +109,7 @@ void GameModeComponent::Start() {
     ZhaoDaiQu();
     Farm().InitOther();
     t_tuHaoAction = kRichCustomerDelaySeconds.Draw();
+    m_isOpen = true;
 }
 
 void GameModeComponent::Init() {

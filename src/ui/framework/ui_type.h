@@ -23,6 +23,8 @@ inline constexpr std::string_view UIHuoDongEvent = "UIHuoDongEvent";
 inline constexpr std::string_view UINoviciateEvent = "UINoviciateEvent";
 /// The toast.
 inline constexpr std::string_view UINoAds = "UINoAds";
+/// Says that the save is damaged, or that progress is not being saved.
+inline constexpr std::string_view UISaveNotice = "UISaveNotice";
 
 // Reserved names, without a view.
 inline constexpr std::string_view Root = "Root";

@@ -4,6 +4,7 @@
 
 #include "core/log/log.h"
 #include "core/time/delay.h"
+#include "data/save/save_store.h"
 #include "data/save/unit_factory_state.h"
 #include "engine/device/device.h"
 #include "engine/engine.h"
@@ -13,6 +14,8 @@
 #include "resources/scene_change_component.h"
 #include "services/sdk_bridge/sdk_manager.h"
 #include "shop/unit/unit_factory.h"
+#include "ui/framework/views.h"
+#include "ui/notices/ui_save_notice_component.h"
 
 namespace OrvModel {
 namespace {
@@ -150,6 +153,11 @@ void UILoginViewComponent::XianZhiTiShi(bool show) {
 }
 
 void UILoginViewComponent::TiaoChangJing() {
+    // On a damaged save the shop would stand empty: the title stays, and the notice says why again.
+    if (SaveStore::IsDamaged()) {
+        GetView<UISaveNoticeComponent>()->ShowDamage();
+        return;
+    }
     if (!CheckIsNetWork()) {
         Log::Info("断网了。。。。。");
         return;

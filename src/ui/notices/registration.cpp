@@ -5,6 +5,7 @@
 #include "ui/framework/views.h"
 #include "ui/notices/ui_no_ads_component.h"
 #include "ui/notices/ui_piao_zi_view_component.h"
+#include "ui/notices/ui_save_notice_component.h"
 
 namespace OrvModel {
 
@@ -17,6 +18,13 @@ void RegisterNoticeViews(CodeModule& module) {
     using Toast = UINoAdsComponent;
     module.AddAwake<Toast>("UINoAdsComponentAwakeSystem", &Toast::Awake);
     module.AddStart<Toast>("UINoAdsComponentStartSystem", &Toast::Start);
+
+    using SaveNotice = UISaveNoticeComponent;
+    module.AddAwake<SaveNotice>("UISaveNoticeComponentAwakeSystem", &SaveNotice::Awake);
+    module.AddStart<SaveNotice>("UISaveNoticeComponentStartSystem", &NothingToStart<SaveNotice>);
+    module.AddUpdate<SaveNotice>("UISaveNoticeComponentUpdateSystem", &SaveNotice::Update);
+    // From the title screen on, so that damage is shown wherever it is found.
+    module.AddEvent("CreateSaveNotice", EventIdType::InitSceneStart, [] { ShowView<SaveNotice>(); });
 }
 
 }  // namespace OrvModel

@@ -85,8 +85,9 @@ TEST_F(RecipesPanelTest, CoinsAreCheckedBeforeHensAndTakenOnlyWhenBothAreThere) 
 }
 
 TEST_F(RecipesPanelTest, ARecipeWithoutConditionsCostsNothing) {
+    // Some other recipe must be open: a menu with none is a damaged save.
     Start({{SaveKey::kCoins, "0"},
-           {SaveKey::kRecipes, "1_0|2_0|3_0|4_0|5_0|6_0|7_0|8_0|9_0|10_0|11_0|12_0|13_0|14_0|15_0"}});
+           {SaveKey::kRecipes, "1_0|2_0|3_0|4_0|5_0|6_0|7_0|8_0|9_0|10_0|11_0|12_0|13_0|14_0|15_1"}});
     TryToUnlock(0);
     EXPECT_EQ(Outcome(), "ok");
     EXPECT_EQ(game->Pref(SaveKey::kCoins), "0");

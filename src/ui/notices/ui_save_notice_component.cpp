@@ -1,0 +1,64 @@
+#include "ui/notices/ui_save_notice_component.h"
+
+#include <fmt/format.h>
+
+#include "data/save/save_store.h"
+#include "engine/device/preferences.h"
+#include "engine/engine.h"
+
+namespace OrvModel {
+namespace {
+
+constexpr char kDamagedBanner[] =
+    "存档已损坏，进度不会保存\nThe save is damaged: progress is not being saved";
+constexpr char kFailingBanner[] =
+    "无法写入存档，进度没有保存，正在重试\nThe save cannot be written: progress is not being saved. Trying "
+    "again…";
+
+}  // namespace
+
+void UISaveNoticeComponent::Awake() {
+    damagedObj = Part("damaged");
+    whatTxt = damagedObj->Find<engine::Text>("bg/whatTxt");
+    folderTxt = damagedObj->Find<engine::Text>("bg/folderTxt");
+    unsavedObj = Part("unsaved");
+    unsavedTxt = unsavedObj->Find<engine::Text>("Text");
+    BindButton(damagedObj, "bg/closeBtn", [damaged = damagedObj] { damaged->SetActive(false); });
+    BindButton(damagedObj, "bg/ouGameBtn", engine::RequestQuit);
+    damagedObj->SetActive(false);
+    unsavedObj->SetActive(false);
+}
+
+void UISaveNoticeComponent::Update() {
+    if (SaveStore::IsDamaged() && !m_isToldOfDamage) {
+        ShowDamage();
+    }
+    const bool failing = engine::GetPreferences().SaveFailing();
+    // The panel says it already, and the banner would lie over its title.
+    const bool unsaved = (SaveStore::IsDamaged() || failing) && !damagedObj->IsActive();
+    if (unsaved != unsavedObj->IsActive()) {
+        unsavedObj->SetActive(unsaved);
+    }
+    if (unsaved) {
+        const char* text = SaveStore::IsDamaged() ? kDamagedBanner : kFailingBanner;
+        if (unsavedTxt->text != text) {
+            unsavedTxt->text = text;
+        }
+    }
+}
+
+bool UISaveNoticeComponent::ShowDamage() {
+    const auto& damage = SaveStore::FirstDamage();
+    if (!damage) {
+        return false;
+    }
+    m_isToldOfDamage = true;
+    whatTxt->text =
+        fmt::format("存档中“{0}”的值无法使用。\nThe saved value \"{0}\" cannot be used.", damage->key);
+    folderTxt->text = fmt::format("存档文件夹 Save folder:\n{}",
+                                  engine::SaveFolder().empty() ? "(—)" : engine::SaveFolder());
+    damagedObj->SetActive(true);
+    return true;
+}
+
+}  // namespace OrvModel
