@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -18,6 +20,7 @@
 #include "data/save/data_helper.h"
 #include "data/save/save_keys.h"
 #include "data/save/saved_list.h"
+#include "engine/device/device.h"
 #include "engine/engine.h"
 
 namespace OrvModel::SaveCheck {
@@ -25,6 +28,10 @@ namespace {
 
 /// Nests are counted from 1; the hen house has no more.
 constexpr int kNests = 8;
+
+/// The volumes are kept under the application's id and these.
+constexpr std::string_view kMusicVolume = "Storage_BgmValue";
+constexpr std::string_view kSoundVolume = "Storage_AudioValue";
 
 struct Checked {
     bool done = false;
@@ -121,7 +128,6 @@ void CheckNumbers() {
     Number(SaveKey::kTalkOrders, defaults.TalkTaskDans, 0);
     Number(SaveKey::kRichCustomerOrders, defaults.TuHaoDans, 0);
     Number(SaveKey::kWorkerOrders, defaults.PuGongDans, 0);
-    Number(SaveKey::kRefreshes, defaults.UpdateShops, 0);
     Number(SaveKey::kStartedBefore, defaults.IsAgoLogin, 0);
     OneOf(SaveKey::kTutorial, static_cast<int>(TutorialState::Running),
           {static_cast<int>(TutorialState::Running), static_cast<int>(TutorialState::Done)});
@@ -171,6 +177,32 @@ void CheckDailyLists() {
                           }
                       });
     List<int>(SaveKey::kBoxes, defaults.ShopBuyWeiStr, TableIds(typeid(ChickenShop)), Flag);
+
+    // Each refresh of the day has its price in every box.
+    std::size_t prices = std::numeric_limits<std::size_t>::max();
+    for (const ConfigPtr& row : Game::Scene().GetComponent<ConfigComponent>()->GetAll(typeid(ChickenShop))) {
+        prices = std::min(prices, PackedText::Split(static_cast<const ChickenShop&>(*row).Material).size());
+    }
+    const int refreshes = Number(SaveKey::kRefreshes, defaults.UpdateShops, 0);
+    SaveStore::Parse(SaveKey::kRefreshes, [&] {
+        if (refreshes > ConstantInt(ConstantId::BoxRefreshesPerDay) ||
+            static_cast<std::size_t>(refreshes) >= prices) {
+            Refuse(fmt::format("{} refreshes are more than a day has", refreshes));
+        }
+    });
+}
+
+void CheckVolumes() {
+    for (const std::string_view name : {kMusicVolume, kSoundVolume}) {
+        const std::string key = fmt::format("{}_{}", engine::kApplicationId, name);
+        SaveStore::Parse(key, [&] {
+            const std::string text = SaveStore::Read(key, "1");
+            const float volume = PackedText::ParseFloat(text);
+            if (!(volume >= 0 && volume <= 1)) {
+                Refuse(fmt::format("{} is no volume between 0 and 1", text));
+            }
+        });
+    }
 }
 
 void CheckPossessions() {
@@ -260,6 +292,7 @@ bool IsSound() {
             CheckNumbers();
             CheckDailyLists();
             CheckPossessions();
+            CheckVolumes();
         } catch (const std::exception& error) {
             // Only a damaged value stops the game; a table that cannot be read shows in its own way.
             Log::Error(error);
