@@ -19,7 +19,7 @@ constexpr char kFailingBanner[] =
 
 void UISaveNoticeComponent::Awake() {
     damagedObj = Part("damaged");
-    whatTxt = damagedObj->Find<engine::Text>("bg/whatTxt");
+    keyTxt = damagedObj->Find<engine::Text>("bg/keyTxt");
     folderTxt = damagedObj->Find<engine::Text>("bg/folderTxt");
     unsavedObj = Part("unsaved");
     unsavedTxt = unsavedObj->Find<engine::Text>("Text");
@@ -53,10 +53,9 @@ bool UISaveNoticeComponent::ShowDamage() {
         return false;
     }
     m_isToldOfDamage = true;
-    whatTxt->text =
-        fmt::format("存档中“{0}”的值无法使用。\nThe saved value \"{0}\" cannot be used.", damage->key);
+    keyTxt->text = damage->key;
     folderTxt->text = fmt::format("存档文件夹 Save folder:\n{}",
-                                  engine::SaveFolder().empty() ? "(—)" : engine::SaveFolder());
+                                  engine::SaveFolder().empty() ? "(-)" : engine::SaveFolder());
     damagedObj->SetActive(true);
     return true;
 }

@@ -22,7 +22,7 @@ public:
 
 private:
     engine::ObjectHandle damagedObj;
-    TextHandle whatTxt;
+    TextHandle keyTxt;
     TextHandle folderTxt;
     engine::ObjectHandle unsavedObj;
     TextHandle unsavedTxt;
