@@ -159,6 +159,7 @@ void Engine::Step(double seconds) {
     run.scene.LateUpdate();
     run.scene.DeleteDestroyed();
     run.widgets.LayOutCanvases();
+    run.preferences.KeepSaving(run.timeSinceStart);
 }
 
 void Engine::Paint(DrawList& list) {

@@ -1,16 +1,35 @@
 #include "engine/device/preference_file.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <sqlite3.h>
 
+#include <cmath>
 #include <filesystem>
+#include <limits>
+#include <vector>
 
 #include "engine/base/errors.h"
 
 namespace engine {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr const char* kFileName = "save.db";
+constexpr const char* kUpsert = "INSERT INTO prefs VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2";
+/// SQLite's own code for this is never raised by it, so here it means a table laid out otherwise.
+constexpr int kLaidOutOtherwise = SQLITE_FORMAT;
+/// The log is folded into the file once it holds this many pages (about 256 KB), and then written from its
+/// start again. Each fold costs two flushes to the disk, which at this size adds little to a save.
+constexpr int kLogPages = 64;
+/// A log that a large commit made longer is cut back to this after the next fold. It is more than the log of
+/// ordinary play reaches, so that the room the log takes stays taken and a full disk does not stop the
+/// saving.
+constexpr int kLogBytes = 384 * 1024;
+
+/// The files that SQLite may put beside the store.
+constexpr const char* kSideFiles[] = {"-wal", "-shm", "-journal"};
 
 class DatabaseError : public std::runtime_error {
 public:
@@ -25,14 +44,44 @@ std::string ColumnText(sqlite3_stmt* row, int column) {
                             : std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(row, column)));
 }
 
-Preferences::Value ColumnValue(sqlite3_stmt* row, int column) {
+/// A value as another program may have stored it, typed by hand in `sqlite3` for one, kept so that every
+/// getter reads it as what it says.
+void ReadValue(sqlite3_stmt* row, int column, std::string key, Preferences::Values& stored,
+               Preferences::Unreadable& unreadable) {
     switch (sqlite3_column_type(row, column)) {
-        case SQLITE_INTEGER:
-            return sqlite3_column_int(row, column);
-        case SQLITE_FLOAT:
-            return static_cast<float>(sqlite3_column_double(row, column));
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 number = sqlite3_column_int64(row, column);
+            if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()) {
+                stored.emplace(std::move(key), static_cast<int>(number));
+            } else {
+                stored.emplace(std::move(key), std::to_string(number));
+            }
+            return;
+        }
+        case SQLITE_FLOAT: {
+            const double number = sqlite3_column_double(row, column);
+            const auto narrow = static_cast<float>(number);
+            constexpr double kBeyondWholeTexts = 9.2e18;
+            if (static_cast<double>(narrow) == number) {
+                stored.emplace(std::move(key), narrow);
+            } else if (std::trunc(number) == number && std::fabs(number) < kBeyondWholeTexts) {
+                stored.emplace(std::move(key), std::to_string(static_cast<long long>(number)));
+            } else {
+                // Its shortest text that reads back as the same number: 0.1 stays "0.1".
+                stored.emplace(std::move(key), fmt::format("{}", number));
+            }
+            return;
+        }
+        case SQLITE_NULL:
+            unreadable.emplace(std::move(key), "a NULL");
+            return;
+        case SQLITE_BLOB:
+            unreadable.emplace(std::move(key),
+                               fmt::format("a blob of {} bytes", sqlite3_column_bytes(row, column)));
+            return;
         default:
-            return ColumnText(row, column);
+            stored.emplace(std::move(key), ColumnText(row, column));
+            return;
     }
 }
 
@@ -57,6 +106,10 @@ std::string ExplainToPlayer(const DatabaseError& error, const std::string& path)
         case SQLITE_NOTADB:
             return fmt::format("The saved game {} is damaged and has been left as it is ({}).", path,
                                error.what());
+        case kLaidOutOtherwise:
+            return fmt::format(
+                "The file {} is not laid out as a saved game of Dravel, and has been left as it is ({}).",
+                path, error.what());
         default:
             return fmt::format("The saved game {} cannot be opened ({}).", path, error.what());
     }
@@ -72,35 +125,59 @@ void PreferenceFile::Release::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-PreferenceFile::PreferenceFile(const std::string& folder, Preferences::Values& stored)
-    : path_((std::filesystem::path(folder) / kFileName).string()) {
+PreferenceFile::PreferenceFile(const std::string& folder, Preferences::Values& stored,
+                               Preferences::Unreadable& unreadable)
+    : path_((fs::path(folder) / kFileName).string()) {
     // A folder that cannot be made shows as a file that cannot be opened.
     std::error_code ignored;
-    std::filesystem::create_directories(folder, ignored);
+    fs::create_directories(folder, ignored);
+    std::vector<fs::path> newSideFiles;
+    for (const char* suffix : kSideFiles) {
+        if (!fs::exists(path_ + suffix, ignored)) {
+            newSideFiles.emplace_back(path_ + suffix);
+        }
+    }
     try {
-        Open(stored);
+        Open(stored, unreadable);
     } catch (const DatabaseError& error) {
         if (database_) {
             // Closing would otherwise fold the journal into a file that we must leave alone.
             sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            upsert_.reset();
+            database_.reset();
+        }
+        // Reading a file in WAL mode opens an empty log beside it.
+        for (const fs::path& made : newSideFiles) {
+            if (fs::exists(made, ignored) && fs::file_size(made, ignored) == 0) {
+                fs::remove(made, ignored);
+            }
         }
         throw StartupError(ExplainToPlayer(error, path_));
     }
 }
 
-void PreferenceFile::Open(Preferences::Values& stored) {
+void PreferenceFile::Open(Preferences::Values& stored, Preferences::Unreadable& unreadable) {
+    // Only a name that starts with "file:" can be read as an address, and a path of a folder never does.
+    const fs::path plain = fs::path(path_).is_absolute() ? fs::path(path_) : fs::path(".") / path_;
     sqlite3* database = nullptr;
     const int opened =
-        sqlite3_open_v2(path_.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        sqlite3_open_v2(plain.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     database_.reset(database);
     Check(opened);
 
+    // Nothing is written before the file has been found sound and ours.
     Execute("PRAGMA locking_mode = EXCLUSIVE");
     CheckIntegrity();
-    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    if (CheckLayout()) {
+        ReadAll(stored, unreadable);
+    }
+    Execute(
+        fmt::format("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = {}; "
+                    "PRAGMA journal_size_limit = {}",
+                    kLogPages, kLogBytes)
+            .c_str());
     Execute("BEGIN EXCLUSIVE; CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value); COMMIT");
-    ReadAll(stored);
-    upsert_ = Prepare("INSERT INTO prefs VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2");
+    upsert_ = Prepare(kUpsert);
 }
 
 void PreferenceFile::CheckIntegrity() {
@@ -110,30 +187,79 @@ void PreferenceFile::CheckIntegrity() {
     }
 }
 
-void PreferenceFile::ReadAll(Preferences::Values& stored) {
+bool PreferenceFile::CheckLayout() {
+    const Statement kind = Prepare("SELECT type FROM sqlite_master WHERE name = 'prefs'");
+    if (!Step(kind.get())) {
+        return false;
+    }
+    if (ColumnText(kind.get(), 0) != "table") {
+        throw DatabaseError(kLaidOutOtherwise, "its \"prefs\" is not a table");
+    }
+    const Statement columns = Prepare("SELECT name, pk FROM pragma_table_info('prefs')");
+    std::vector<std::string> found;
+    while (Step(columns.get())) {
+        found.push_back(fmt::format("{}{}", ColumnText(columns.get(), 0),
+                                    sqlite3_column_int(columns.get(), 1) == 1 ? " (primary key)" : ""));
+    }
+    if (found != std::vector<std::string>{"key (primary key)", "value"}) {
+        throw DatabaseError(
+            kLaidOutOtherwise,
+            fmt::format("its table \"prefs\" has the columns {}, not the key as primary key and "
+                        "the value",
+                        fmt::join(found, ", ")));
+    }
+    return true;
+}
+
+void PreferenceFile::ReadAll(Preferences::Values& stored, Preferences::Unreadable& unreadable) {
     const Statement rows = Prepare("SELECT key, value FROM prefs");
     while (Step(rows.get())) {
-        stored.emplace(ColumnText(rows.get(), 0), ColumnValue(rows.get(), 1));
+        ReadValue(rows.get(), 1, ColumnText(rows.get(), 0), stored, unreadable);
     }
 }
 
 void PreferenceFile::Write(const Preferences::Values& changes) {
+    try {
+        Commit(changes);
+        return;
+    } catch (const DatabaseError& error) {
+        Abandon();
+        // On a full disk the log may have reached the end of the room it takes. Folded into the file, it is
+        // written from its start again, so the same commit fits.
+        int logged = 0;
+        int folded = 0;
+        const int result =
+            sqlite3_wal_checkpoint_v2(database_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &folded);
+        if (result != SQLITE_OK || folded != logged) {
+            throw std::runtime_error(fmt::format("could not save to {}: {}", path_, error.what()));
+        }
+    }
+    try {
+        Commit(changes);
+    } catch (const DatabaseError& error) {
+        Abandon();
+        throw std::runtime_error(fmt::format("could not save to {}: {}", path_, error.what()));
+    }
+}
+
+void PreferenceFile::Commit(const Preferences::Values& changes) {
     // One statement is a commit by itself, and that is nearly every save.
     const bool several = changes.size() > 1;
-    try {
-        if (several) {
-            Execute("BEGIN");
-        }
-        for (const auto& [key, value] : changes) {
-            WriteOne(key, value);
-        }
-        if (several) {
-            Execute("COMMIT");
-        }
-    } catch (const DatabaseError& error) {
-        sqlite3_reset(upsert_.get());
+    if (several) {
+        Execute("BEGIN");
+    }
+    for (const auto& [key, value] : changes) {
+        WriteOne(key, value);
+    }
+    if (several) {
+        Execute("COMMIT");
+    }
+}
+
+void PreferenceFile::Abandon() {
+    sqlite3_reset(upsert_.get());
+    if (sqlite3_get_autocommit(database_.get()) == 0) {
         sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-        throw std::runtime_error(fmt::format("could not save to {}: {}", path_, error.what()));
     }
 }
 

@@ -13,8 +13,10 @@ namespace engine {
 /// The SQLite database behind `Preferences`, which owns it.
 class PreferenceFile {
 public:
-    /// Opens and locks `save.db` in `folder` and reads all of it into `stored`. Throws `StartupError`.
-    PreferenceFile(const std::string& folder, Preferences::Values& stored);
+    /// Opens and locks `save.db` in `folder` and reads all of it into `stored`, and the keys whose values
+    /// cannot be read into `unreadable`. Throws `StartupError`, and then the folder is as it was.
+    PreferenceFile(const std::string& folder, Preferences::Values& stored,
+                   Preferences::Unreadable& unreadable);
 
     /// Stores all of `changes` or, throwing, none.
     void Write(const Preferences::Values& changes);
@@ -26,9 +28,14 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, Release>;
 
-    void Open(Preferences::Values& stored);
+    void Open(Preferences::Values& stored, Preferences::Unreadable& unreadable);
     void CheckIntegrity();
-    void ReadAll(Preferences::Values& stored);
+    /// Whether the table of values is there; throws when something else stands in its place.
+    bool CheckLayout();
+    void ReadAll(Preferences::Values& stored, Preferences::Unreadable& unreadable);
+    void Commit(const Preferences::Values& changes);
+    /// Leaves no transaction open after a failed commit.
+    void Abandon();
     void WriteOne(const std::string& key, const Preferences::Value& value);
 
     Statement Prepare(const char* sql);
