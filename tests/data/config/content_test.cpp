@@ -65,9 +65,6 @@ TEST_F(Content, ConstantsHaveTheirForms) {
     for (const auto id : {CustomerInterval, HenTapBonus, EggTapBonus, CoopFullHintDelay}) {
         EXPECT_GT(ConstantFloat(id), 0);
     }
-    for (int id = static_cast<int>(FirstRefusalHint); id <= static_cast<int>(LastIdleHint); ++id) {
-        EXPECT_THAT(GetConfig<Constant>(id)->ChangLiang, testing::MatchesRegex("[^\n]+ / [^\n]+"));
-    }
     EXPECT_THAT(ConstantText(CounterTemplate), StartsWith("Bundles/"));
     EXPECT_EQ(ConstantInt(BoxCount), 6);
 }
@@ -276,6 +273,27 @@ TEST_F(Content, ProseHasAnEnglishLineAndCaptionsHaveEveryLanguage) {
         EXPECT_THAT((std::array{e.Question1, e.OkAnswer, e.ErAnswer, e.OkResult, e.ErResult}),
                     testing::Each(twoLines));
     }
+    for (const Merchanttalk& line : Rows<Merchanttalk>())
+        EXPECT_THAT(line.Content, twoLines) << line.Id;
+    // The floating hints, and what the panels say of each hen, box, dish and worker.
+    for (int hint = static_cast<int>(ConstantId::FirstRefusalHint);
+         hint <= static_cast<int>(ConstantId::LastIdleHint); ++hint)
+        EXPECT_THAT(ConstantText(static_cast<ConstantId>(hint)), twoLines) << hint;
+    // An order is refused when the field lacks its chicks, and the hint says so.
+    for (int hint = static_cast<int>(ConstantId::FirstRefusalHint);
+         hint <= static_cast<int>(ConstantId::LastRefusalHint); ++hint) {
+        EXPECT_THAT(ConstantText(static_cast<ConstantId>(hint)),
+                    AllOf(testing::HasSubstr("小鸡"), testing::HasSubstr("chicks")))
+            << hint;
+    }
+    for (const Chicken& hen : Rows<Chicken>())
+        EXPECT_THAT(hen.Info, twoLines) << hen.Id;
+    for (const ChickenShop& box : Rows<ChickenShop>())
+        EXPECT_THAT(box.Info, twoLines) << box.Id;
+    for (const Menu& recipe : Rows<Menu>())
+        EXPECT_THAT(recipe.Info, twoLines) << recipe.Id;
+    for (const Staff& worker : Rows<Staff>())
+        EXPECT_THAT(worker.Info, twoLines) << worker.Id;
     for (const Language& c : Rows<Language>()) {
         EXPECT_THAT((std::array{c.Zh, c.Zh_TW, c.En, c.De, c.Ko_KR, c.Ja, c.Fr, c.It, c.Es, c.Pt, c.Ru}),
                     testing::Each(testing::Ne("")))

@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "data/config/columns.h"
 #include "panel_test.h"
 #include "support/paths.h"
 
@@ -101,7 +102,8 @@ TEST_F(RecipesPanelTest, ADetailShowsFourMaterials) {
         EXPECT_TRUE(Shown(fmt::format("xingQingKuang/{}", item))) << item;
     }
     EXPECT_EQ(Text("xingQingKuang/Item1/numberTxt"), "x2");
-    EXPECT_EQ(Text("xingQingKuang/ggNumTxt"), "56000");
+    EXPECT_EQ(Text("xingQingKuang/ggNumTxt"),
+              std::to_string(ParseUnlockPrice(GetConfig<Menu>(15)->Limit).coins));
 }
 
 /// Tables in which hens 1 and 3 are of one kind.

@@ -18,14 +18,21 @@ void AddBoxes(std::vector<Offer>& offers) {
     if (UnitFactory::GetChiles() >= kWarehouseSlots) {
         return;
     }
+    // The saved count of today's refreshes may be anything; a box beyond the day's last refresh, or before
+    // the first, is not for sale.
+    const int usedRefreshes = DataHelper::State().UpdateShops;
+    if (usedRefreshes < 0 || usedRefreshes > ConstantInt(ConstantId::BoxRefreshesPerDay)) {
+        return;
+    }
     // The map of bought boxes lags behind a purchase, and the text does not.
     for (const std::string& record : PackedText::Split(DataHelper::State().ShopBuyWeiStr)) {
         const std::vector<int> boxAndBought = PackedText::ParseInts(record, '_', 2);
         const int box = boxAndBought[0];
-        const int refreshes = DataHelper::State().UpdateShops + (boxAndBought[1] != 0 ? 1 : 0);
-        if (refreshes <= ConstantInt(ConstantId::BoxRefreshesPerDay)) {
-            const std::vector<int> prices = PackedText::ParseInts(GetConfig<ChickenShop>(box)->Material);
-            offers.push_back({Kind::Box, box, refreshes, prices.at(static_cast<std::size_t>(refreshes))});
+        // Small enough that one more cannot overflow.
+        const int refreshes = usedRefreshes + (boxAndBought[1] != 0 ? 1 : 0);
+        const std::vector<int> prices = PackedText::ParseInts(GetConfig<ChickenShop>(box)->Material);
+        if (refreshes <= ConstantInt(ConstantId::BoxRefreshesPerDay) && refreshes < std::ssize(prices)) {
+            offers.push_back({Kind::Box, box, refreshes, prices[static_cast<std::size_t>(refreshes)]});
         }
     }
 }

@@ -10,7 +10,7 @@ struct Campaign {
     Options options;
     double sittingSeconds = 60 * 60;
     /// It ends earlier when the last task is claimed and nothing is left to gain.
-    double mostSeconds = 8 * 60 * 60;
+    double mostSeconds = 12 * 60 * 60;
     Diary diary;
 };
 

@@ -106,6 +106,7 @@ void Observer::TimeMilestones() {
     }
     if (TakeStock() && !pacing_.completed) {
         pacing_.completed = now_;
+        pacing_.completedDay = DataHelper::State().IsFristLogin;
     }
 }
 

@@ -16,6 +16,8 @@ constexpr int kOrdersPerRefusal = 3;
 constexpr double kEarliestLastTask = 1.5 * kHour;
 constexpr double kLatestLastTask = 3 * kHour;
 constexpr int kLatestLastTaskDay = 3;
+constexpr double kEarliestEverything = 6 * kHour;
+constexpr int kEarliestEverythingDay = 4;
 
 std::string FormatMoment(std::optional<double> seconds) {
     return seconds ? FormatTime(*seconds) : "never";
@@ -42,7 +44,10 @@ std::vector<Measure> Judge(const Pacing& pacing) {
                      kLatestLastTaskDay),
          IsBetween(pacing.lastTaskClaimed, kEarliestLastTask, kLatestLastTask) &&
              pacing.lastTaskDay <= kLatestLastTaskDay},
-        {"everything", FormatMoment(pacing.completed), "in the end", pacing.completed.has_value()},
+        {"everything", fmt::format("{} on day {}", FormatMoment(pacing.completed), pacing.completedDay),
+         fmt::format("from {}, from day {}", FormatTime(kEarliestEverything), kEarliestEverythingDay),
+         pacing.completed && *pacing.completed >= kEarliestEverything &&
+             pacing.completedDay >= kEarliestEverythingDay},
     };
 }
 

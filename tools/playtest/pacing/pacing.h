@@ -22,8 +22,9 @@ struct Pacing {
     int refusals = 0;
     std::optional<double> lastTaskClaimed;
     int lastTaskDay = 0;
-    /// When every recipe, hen, worker level and building level had been reached.
+    /// When every recipe, hen, worker level and building level had been reached, and on which day of play.
     std::optional<double> completed;
+    int completedDay = 0;
 };
 
 /// One thing that the tables are tuned for.
