@@ -1,5 +1,7 @@
 // One saved change against the plain alternative, rewriting the whole store. The first should take at most a
-// quarter of the time of the second.
+// quarter of the time of the second. The store folds its journal into the file every few dozen commits,
+// flushing both to the disk; those folds are part of its figure, as the many commits of a run take their
+// share of them.
 
 #include <filesystem>
 #include <fstream>

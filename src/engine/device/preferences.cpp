@@ -48,7 +48,7 @@ Number ParseNumber(const std::string& text) {
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, number);
     if (error == std::errc::result_out_of_range) {
-        throw std::invalid_argument(fmt::format("{} is too large a number", Quoted(text)));
+        throw std::invalid_argument(fmt::format("{} is out of range", Quoted(text)));
     }
     if (error != std::errc() || stop != end || !std::isfinite(number)) {
         throw std::invalid_argument(fmt::format("{} is not a number", Quoted(text)));

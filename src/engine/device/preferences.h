@@ -34,7 +34,7 @@ public:
     ~Preferences();
 
     bool Has(std::string_view key) const { return values_.contains(key) || unreadable_.contains(key); }
-    /// The value of whatever type.
+    /// The value of whatever type. Throws like the getters for a NULL or a blob.
     std::optional<Value> Find(std::string_view key) const;
 
     std::string GetString(std::string_view key, std::string fallback = {}) const;
