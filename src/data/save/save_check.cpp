@@ -11,6 +11,7 @@
 #include <typeindex>
 
 #include "core/components/entity.h"
+#include "core/define.h"
 #include "core/log/log.h"
 #include "data/config/columns.h"
 #include "data/config/config.h"
@@ -21,6 +22,7 @@
 #include "data/save/save_keys.h"
 #include "data/save/saved_list.h"
 #include "engine/device/device.h"
+#include "engine/device/preferences.h"
 #include "engine/engine.h"
 
 namespace OrvModel::SaveCheck {
@@ -192,7 +194,16 @@ void CheckDailyLists() {
     });
 }
 
-void CheckVolumes() {
+void CheckSoundSettings() {
+    for (const char* name : {"MusicMute", "SoundMute"}) {
+        const std::string key = Define::Current().GameName + name;
+        SaveStore::Parse(key, [&] {
+            const int muted = engine::GetPreferences().GetInt(key, 0);
+            if (muted != 0 && muted != 1) {
+                Refuse(fmt::format("{} is neither muted (1) nor not (0)", muted));
+            }
+        });
+    }
     for (const std::string_view name : {kMusicVolume, kSoundVolume}) {
         const std::string key = fmt::format("{}_{}", engine::kApplicationId, name);
         SaveStore::Parse(key, [&] {
@@ -286,13 +297,14 @@ void CheckPossessions() {
 
 bool IsSound() {
     Checked& checked = engine::PerRun<Checked>();
-    if (!checked.done) {
+    // Damage that was met already, on the way to the check, has been named.
+    if (!checked.done && !SaveStore::IsDamaged()) {
         checked.done = true;
         try {
             CheckNumbers();
             CheckDailyLists();
             CheckPossessions();
-            CheckVolumes();
+            CheckSoundSettings();
         } catch (const std::exception& error) {
             // Only a damaged value stops the game; a table that cannot be read shows in its own way.
             Log::Error(error);

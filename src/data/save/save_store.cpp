@@ -23,7 +23,13 @@ struct Guard {
 std::string Read(const std::string& key, const std::string& fallback) {
     const auto& withheld = engine::PerRun<Guard>().withheld;
     const auto found = withheld.find(key);
-    return found != withheld.end() ? found->second : Util::PrefsGetString(key, fallback);
+    if (found != withheld.end()) {
+        return found->second;
+    }
+    // A value that the store cannot read as text (a NULL, a blob) is damage like any other.
+    std::string text;
+    Parse(key, [&] { text = Util::PrefsGetString(key, fallback); });
+    return text;
 }
 
 void Write(const std::string& key, const std::string& text) {

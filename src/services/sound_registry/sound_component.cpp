@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "core/define.h"
+#include "data/save/save_store.h"
+#include "engine/base/log.h"
 #include "engine/device/preferences.h"
 #include "engine/scene/scene.h"
 
@@ -17,7 +19,12 @@ std::string MuteKey(SoundType type) {
 }
 
 bool IsStoredAsMuted(SoundType type) {
-    return engine::GetPreferences().GetInt(MuteKey(type)) == kMuted;
+    const std::string key = MuteKey(type);
+    bool muted = false;
+    // A damaged switch damages the save like any other value; meanwhile the sound plays.
+    engine::Guarded(
+        [&] { SaveStore::Parse(key, [&] { muted = engine::GetPreferences().GetInt(key) == kMuted; }); });
+    return muted;
 }
 
 /// Passes over the players whose objects someone else has destroyed.

@@ -1,4 +1,6 @@
 #include "data/save/save_check.h"
+#include <sqlite3.h>
+
 #include "data/data_fixture.h"
 #include "data/save/save_store.h"
 #include "data/save/saved_values.h"
@@ -55,6 +57,7 @@ TEST_F(SaveCheckTest, ValuesThatNoGameCouldHaveWrittenAreDamageNamedByTheirKey) 
         {"kov_zhaJi_updateShops", "5", "more than a day has"},
         {"games.dravel.shop_Storage_BgmValue", "abc", "not a number"},
         {"games.dravel.shop_Storage_AudioValue", "1.5", "no volume"},
+        {"DravelMusicMute", "7", "neither muted"},
         {"kov_zhaJi_qdStr", "1_0|2_0", "record 3 is missing"},
         {"kov_zhaJi_ShopBuyWeiStr", "1_0|2_0|3_0|4_0|5_0|6_0|7_0", "record 7"},
         {"kov_zhaJi_menuStr", "1_0" + Records(2, 15, "_0"), "every recipe is locked"},
@@ -100,6 +103,40 @@ TEST_F(SaveCheckTest, ValuesThatNoGameCouldHaveWrittenAreDamageNamedByTheirKey) 
         EXPECT_FALSE(engine::GetPreferences().Has("DravelSoundMute")) << key;
         settings.saveFolder = save.Path().string();
         Restart();
+    }
+}
+
+TEST_F(SaveCheckTest, ANullOrABlobIsDamageNamedByItsKeyWhateverTheKeyHolds) {
+    for (const std::string key :
+         {"kov_zhaJi_glob", "kov_zhaJi_time", "kov_zhaJi_set", "kov_zhaJi_cangKuStr", "kov_zhaJi_menuStr",
+          "games.dravel.shop_Storage_BgmValue", "DravelSoundMute"}) {
+        for (const char* stored : {"NULL", "x'00ff'"}) {
+            SCOPED_TRACE(key + " = " + stored);
+            Write(key, "1");
+            run->Quit();
+            run.reset();
+            // What a person does with the sqlite3 program while the game is not running.
+            sqlite3* database = nullptr;
+            ASSERT_EQ(sqlite3_open((save.Path() / "save.db").c_str(), &database), SQLITE_OK);
+            const std::string sql = fmt::format("UPDATE prefs SET value = {} WHERE key = '{}'", stored, key);
+            EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(database);
+            Restart();
+
+            EXPECT_FALSE(SaveCheck::IsSound());
+            ASSERT_TRUE(SaveStore::IsDamaged());
+            EXPECT_EQ(SaveStore::FirstDamage()->key, key);
+            EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr('"' + key + '"')));
+            settings.saveFolder = save.Path().string();
+            // The next case starts from a sound value again.
+            run->Quit();
+            run.reset();
+            ASSERT_EQ(sqlite3_open((save.Path() / "save.db").c_str(), &database), SQLITE_OK);
+            const std::string clear = fmt::format("DELETE FROM prefs WHERE key = '{}'", key);
+            EXPECT_EQ(sqlite3_exec(database, clear.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(database);
+            Restart();
+        }
     }
 }
 
