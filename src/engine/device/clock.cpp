@@ -8,6 +8,8 @@ namespace engine {
 
 namespace chrono = std::chrono;
 
+static_assert(sizeof(std::time_t) >= sizeof(std::int64_t), "the device's dates run on past 2038");
+
 std::int64_t SystemClock::NowMilliseconds() const {
     return chrono::floor<chrono::milliseconds>(chrono::system_clock::now().time_since_epoch()).count();
 }
