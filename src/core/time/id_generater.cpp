@@ -12,6 +12,7 @@ namespace {
 constexpr int kValueShift = 18;
 constexpr int kTimeShift = 34;
 constexpr std::int64_t kAppIdMask = (1 << kValueShift) - 1;
+constexpr std::uint64_t kTimeMask = (std::uint64_t{1} << (64 - kTimeShift)) - 1;
 constexpr std::uint32_t kIdsPerSecond = std::numeric_limits<std::uint16_t>::max() - 1;
 
 struct Counters {
@@ -64,10 +65,9 @@ std::int64_t IdGenerater::GenerateId() {
     } else if (++counters.value > kIdsPerSecond) {
         Log::Error("id is not enough! value: {0}", counters.value);
     }
-    if (time > std::numeric_limits<std::int32_t>::max()) {
-        Log::Error("time > int.MaxValue value: {0}", time);
-    }
-    return IdStruct(counters.appId, static_cast<std::uint32_t>(time),
+    // An id keeps only the low 30 bits of the second, which come round every 34 years. Ids live for the run
+    // alone, so no date is too late for one.
+    return IdStruct(counters.appId, static_cast<std::uint32_t>(Bits(time) & kTimeMask),
                     static_cast<std::uint16_t>(counters.value))
         .ToLong();
 }

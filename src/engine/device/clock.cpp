@@ -3,13 +3,34 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <limits>
+#include <ratio>
 
 namespace engine {
 
 namespace chrono = std::chrono;
 
+static_assert(sizeof(std::time_t) >= sizeof(std::int64_t), "the device's dates run on past 2038");
+
+std::int64_t MillisecondsOf(std::int64_t seconds, std::int64_t nanoseconds) {
+    constexpr std::int64_t kPerSecond = std::milli::den;
+    constexpr std::int64_t kNanosecondsPerMillisecond = std::nano::den / std::milli::den;
+    // Whole milliseconds first: the nanoseconds of a reading are below a second, and never negative.
+    const std::int64_t part = nanoseconds / kNanosecondsPerMillisecond;
+    std::int64_t milliseconds = 0;
+    if (__builtin_mul_overflow(seconds, kPerSecond, &milliseconds) ||
+        __builtin_add_overflow(milliseconds, part, &milliseconds)) {
+        return seconds < 0 ? std::numeric_limits<std::int64_t>::min()
+                           : std::numeric_limits<std::int64_t>::max();
+    }
+    return milliseconds;
+}
+
 std::int64_t SystemClock::NowMilliseconds() const {
-    return chrono::floor<chrono::milliseconds>(chrono::system_clock::now().time_since_epoch()).count();
+    // Not the standard clock's time point, which counts nanoseconds and so ends in 2262.
+    std::timespec now{};
+    std::timespec_get(&now, TIME_UTC);
+    return MillisecondsOf(now.tv_sec, now.tv_nsec);
 }
 
 Date SystemClock::Today() const {

@@ -49,6 +49,10 @@ private:
     double elapsedSeconds_ = 0;
 };
 
+/// Milliseconds since 1970-01-01 UTC of a reading of the system's clock, rounded down. It saturates, and
+/// years past 2262, where a count of nanoseconds no longer fits, are no exception.
+std::int64_t MillisecondsOf(std::int64_t seconds, std::int64_t nanoseconds);
+
 Clock& GetClock();
 
 }  // namespace engine

@@ -37,11 +37,22 @@ TEST_F(IdGeneraterTest, RunningOutIsLoggedButNeverFails) {
     EXPECT_THAT(log.TakeErrors(),
                 ElementsAre("id is not enough! value: 65535", "id is not enough! value: 65536"));
     EXPECT_EQ(IdGenerater::GenerateId(), first);
-    log.TakeErrors();
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("id is not enough! value: 65537"));
+}
 
-    clock->SetMilliseconds(2'147'483'648'000);
-    IdGenerater::GenerateId();
-    EXPECT_THAT(log.TakeErrors(), ElementsAre("time > int.MaxValue value: 2147483648"));
+TEST_F(IdGeneraterTest, SecondsBeyondThirtyTwoBitsAreNoError) {
+    // The first second that an id keeps no more of, the last that fits a signed 32-bit count (on 2038-01-19)
+    // and the next, the first past an unsigned count, and the last millisecond of the year 9999.
+    for (const std::int64_t milliseconds : {1'073'741'824'000LL, 2'147'483'647'000LL, 2'147'483'648'000LL,
+                                            4'294'967'296'500LL, 253'402'300'799'999LL}) {
+        clock->SetMilliseconds(milliseconds);
+        const std::int64_t seconds = milliseconds / 1000;
+        const std::int64_t id = IdGenerater::GenerateId();
+        EXPECT_EQ(IdStruct(id).Time, seconds % (std::int64_t{1} << 30)) << seconds;
+        EXPECT_EQ(IdStruct(id).Value, 1) << seconds;
+        EXPECT_EQ(IdStruct(id).ToLong(), id) << seconds;
+    }
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -105,6 +105,28 @@ TEST_F(TimerTest, RepeatedIdsAfterTheClockIsSetBackHarmNoWait) {
     EXPECT_THAT(marks, ElementsAre(2, 1, 3, 4, 5));
 }
 
+TEST_F(TimerTest, WaitsRunOnPastThirtyTwoBitSecondsAndThroughTheYear9999) {
+    // Each start is a second and a half before a boundary: of the seconds that an id keeps, of a signed and
+    // of an unsigned 32-bit count of seconds, and of the year 10000.
+    for (const std::int64_t start :
+         {1'073'741'822'500LL, 2'147'483'646'500LL, 4'294'967'294'500LL, 253'402'300'798'500LL}) {
+        marks.clear();
+        clock->SetMilliseconds(start);
+        NoteAfter(Timers().WaitAsync(3000), 3);
+        NoteAfter(Timers().WaitAsync(1000), 1);
+        NoteAfter(Timers().WaitTillAsync(start + 2000), 2);
+        NoteAfter(Timers().WaitAsync(std::numeric_limits<std::int64_t>::max()), 9);
+        Advance(999);
+        EXPECT_THAT(marks, IsEmpty()) << start;
+        Advance(1);
+        EXPECT_THAT(marks, ElementsAre(1)) << start;
+        Advance(2000);
+        EXPECT_THAT(marks, ElementsAre(1, 2, 3)) << start;
+    }
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
+    EXPECT_EQ(PausedRoutines(), 4);
+}
+
 TEST_F(TimerTest, InterruptedUpdateIsFinishedByTheNext) {
     Timers().WaitAsync(10).GetAwaiter().OnCompleted([] { throw std::runtime_error("interrupted"); });
     NoteAfter(Timers().WaitAsync(10), 1);

@@ -256,6 +256,19 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"FileInfoDict": {"a": {"File": "a", "MD5": "", "Size": -5}}})",
                     R"({"FileInfoDict": {"a": {"File": "a", "MD)", "not json at all", ""));
 
+TEST_F(BundleDownloadTest, LinkedBundleFolderIsNamedAndNothingIsFetchedIntoIt) {
+    const support::TempDir outside;
+    outside.Write("precious", "not the game's");
+    fs::create_symlink(outside.Path(), fs::path(Device()).parent_path());
+    Publish({{"StreamingAssets", manifestBundle}, {"hens.bundle", "hens 1"}});
+
+    EXPECT_THAT(Update(), ElementsAre(kManifestPath));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(HasSubstr("symbolic link " + fs::path(Device()).parent_path().string())));
+    EXPECT_EQ(ReadFile(outside.Path() / "precious"), "not the game's");
+    EXPECT_FALSE(fs::exists(outside.Path() / "hens.bundle"));
+}
+
 TEST_F(BundleDownloadTest, MissingRemoteManifestNamesItsAddress) {
     Update();
     EXPECT_THAT(log.TakeErrors(), ElementsAre(AllOf(HasSubstr("url: " + server.Url()), HasSubstr("404"))));
