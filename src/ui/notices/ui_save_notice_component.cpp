@@ -9,11 +9,9 @@
 namespace OrvModel {
 namespace {
 
-constexpr char kDamagedBanner[] =
-    "存档已损坏，进度不会保存\nThe save is damaged: progress is not being saved";
+constexpr char kDamagedBanner[] = "存档已损坏，进度不会保存\nThe save is damaged: progress is not saved";
 constexpr char kFailingBanner[] =
-    "无法写入存档，进度没有保存，正在重试\nThe save cannot be written: progress is not being saved. Trying "
-    "again…";
+    "无法写入存档，进度没有保存，正在重试\nProgress is not being saved. Trying again…";
 
 }  // namespace
 
