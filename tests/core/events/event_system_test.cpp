@@ -142,11 +142,18 @@ TEST_F(EventSystemTest, WrongArgumentsAreLoggedAndNeverConverted) {
     Game::EventSystem().Run("Other", "five");
     Game::EventSystem().Run("Other", 5.0F);
     Game::EventSystem().Run("Other", nullptr);
+    Game::EventSystem().Run("Other", std::vector<std::string>{"five"});
+    Game::EventSystem().Run("Other", engine::Vec3(5, 0, 0));
     Game::EventSystem().Run("Other");
     Game::EventSystem().Run("Other", 1, 2);
     EXPECT_THAT(TakeTrace(), IsEmpty());
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("cast"), HasSubstr("cast"), HasSubstr("cast"),
-                                              HasSubstr("not implemented"), HasSubstr("not implemented")));
+    // The types are named as the code spells them.
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(HasSubstr("Cannot cast an argument of type std::string to int."),
+                            HasSubstr("of type float to int."), HasSubstr("of type std::nullptr_t to int."),
+                            HasSubstr("of type std::vector<std::string> to int."),
+                            HasSubstr("of type glm::vec<3, float> to int."), HasSubstr("not implemented"),
+                            HasSubstr("not implemented")));
 
     Game::EventSystem().Run(EventIdType::SetPigObjEvent, nullptr);
     EXPECT_THAT(TakeTrace(), ElementsAre("none"));
