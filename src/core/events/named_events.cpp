@@ -3,7 +3,6 @@
 #include "engine/base/log.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace OrvModel {
 namespace {
@@ -19,8 +18,6 @@ void NamedEvents::Add(EventName name, std::shared_ptr<IEvent> handler) {
     if (entry == nullptr) {
         Entry*& bucket = buckets_[name.Hash() % kBuckets];
         entry = bucket = &entries_.emplace_back(Entry{name.Hash(), std::string(name.Text()), {}, bucket});
-    } else if (entry->name != name.Text()) {
-        throw std::invalid_argument("This event's name has the same hash as another's: " + entry->name);
     }
     entry->handlers.push_back(handler.get());
     handlers_.push_back(std::move(handler));
@@ -47,7 +44,8 @@ void NamedEvents::Raise(const EventName& name, Arguments arguments) const {
 
 NamedEvents::Entry* NamedEvents::Find(const EventName& name) const {
     Entry* entry = buckets_[name.Hash() % kBuckets];
-    while (entry != nullptr && entry->hash != name.Hash()) {
+    // The hash rules out nearly every other name cheaply; only the text tells two names of one hash apart.
+    while (entry != nullptr && (entry->hash != name.Hash() || entry->name != name.Text())) {
         entry = entry->next;
     }
     return entry;

@@ -159,6 +159,24 @@ TEST_F(EventSystemTest, WrongArgumentsAreLoggedAndNeverConverted) {
     EXPECT_THAT(TakeTrace(), ElementsAre("none"));
 }
 
+TEST_F(EventSystemTest, ANameIsFoundByItsTextAndNotOnlyByItsHash) {
+    // Two names with one 64-bit hash.
+    constexpr EventName kOne("bf13eaba83dea434");
+    constexpr EventName kOther("b3b828bb3655e2a7");
+    static_assert(kOne.Hash() == kOther.Hash());
+    const auto note = [](std::string text) {
+        return std::make_shared<EventProxy>([text](const auto&) { Trace().push_back(text); });
+    };
+    Game::EventSystem().RegisterEvent(kOne, note("one"));
+    Game::EventSystem().Run(kOther);
+    EXPECT_THAT(TakeTrace(), IsEmpty());
+
+    Game::EventSystem().RegisterEvent(kOther, note("other"));
+    Game::EventSystem().Run(kOther);
+    Game::EventSystem().Run(kOne);
+    EXPECT_THAT(TakeTrace(), ElementsAre("other", "one"));
+}
+
 TEST_F(EventSystemTest, HandlerFindsItsTargetAnewEachTime) {
     Game::EventSystem().Run(EventIdType::PiaoZiEvent, "hello");
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("not there")));
