@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <thread>
 
 #include "core/define.h"
@@ -172,6 +173,11 @@ struct BrokenDownload {
     support::LoopbackServer::Reply reply;
     const char* complaint;
 };
+
+/// Names the case in the test's name and messages, in place of its bytes.
+void PrintTo(const BrokenDownload& download, std::ostream* out) {
+    *out << download.name;
+}
 
 class BrokenDownloadTest : public BundleDownloadTest, public testing::WithParamInterface<BrokenDownload> {};
 
