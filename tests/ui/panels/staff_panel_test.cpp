@@ -266,6 +266,32 @@ TEST_F(StaffPanelTest, TheTutorialIsToldOfTheFirstHenPlacedAndOfNoOther) {
     EXPECT_THAT(talks, ElementsAre(10));
 }
 
+TEST_F(StaffPanelTest, ThePanelClosedInTheNestStepGivesTheHandBack) {
+    constexpr std::string_view kHand = "UIGame/midJiWo/effect_point";
+    constexpr std::string_view kDimmer = "UIGame/midJiWo/YinDaoUI";
+    StartWith({{1, 0}});
+    Tap("closeBtn");
+    UnitFactory::State().NoviciateModeIng = TutorialState::Running;
+    game->Raise("MuseClickUI", {1});
+
+    // Opened from the bottom bar instead of the nest, and closed with no hen placed.
+    game->Tap("UIGame/yuanGongBtn");
+    EXPECT_FALSE(game->Shown(kHand));
+    Tap("closeBtn");
+    EXPECT_TRUE(game->Shown(kDimmer));
+    EXPECT_TRUE(game->Shown(kHand));
+
+    game->Tap(kPlusButton);
+    EXPECT_FALSE(game->Shown(kHand));
+    Tap(Hen(0));
+    Tap("one/upBtn");
+    EXPECT_FALSE(game->Shown(kHand) || game->Shown(kDimmer));
+    DismissTutorial();
+    game->Tap("UIGame/yuanGongBtn");
+    Tap("closeBtn");
+    EXPECT_FALSE(game->Shown(kHand) || game->Shown(kDimmer));
+}
+
 TEST_F(StaffPanelTest, TheTutorialIsToldOnceWhenThePanelThatItOpenedIsClosed) {
     StartWith({});
     RecordTalks();
