@@ -10,8 +10,10 @@
 #include "data/config/config.h"
 #include "data/save/save_keys.h"
 #include "data/save/saved_game.h"
+#include "engine/engine.h"
 #include "engine/ui/image.h"
 #include "panel_test.h"
+#include "playtest/aim.h"
 #include "playtest/driver.h"
 #include "playtest/starts.h"
 #include "shop/controller/game_mode_component.h"
@@ -226,6 +228,24 @@ TEST_F(StaffPanelTest, EachLevelHasItsOwnPriceAndTheTenthIsTheLast) {
     }
     EXPECT_EQ(Coins(), 0);
     EXPECT_THAT(game->Pref(SaveKey::kWorkers), testing::StartsWith("3_10|2_3|"));
+}
+
+TEST_F(StaffPanelTest, ASecondTapWhereAWorkerWasPaidForOpensNoOtherWorker) {
+    StartWith({});
+    Tap("puGongBtn");
+    SetCoins(100000);
+    for (int row = 0; row < 5; ++row) {
+        Tap(Worker(row));
+        const engine::Vec2 spot =
+            playtest::AimAt(*game->Find(Below("two/guYongBtn"))).Point() / engine::ScreenSize();
+        Tap("two/guYongBtn");
+        ASSERT_FALSE(Shown("jxqKuangBtn"));
+        game->TapAt(spot);
+        EXPECT_FALSE(Shown("jxqKuangBtn"))
+            << "a second tap after paying on row " << row << " opened a worker";
+        EXPECT_TRUE(game->Shown(kPanel));
+        EXPECT_TRUE(Shown("twoScrollView"));
+    }
 }
 
 TEST_F(StaffPanelTest, ATapOutsideClosesOnlyWhatIsOnTop) {
