@@ -44,11 +44,29 @@ void NamedEvents::Raise(const EventName& name, Arguments arguments) const {
 
 NamedEvents::Entry* NamedEvents::Find(const EventName& name) const {
     Entry* entry = buckets_[name.Hash() % kBuckets];
-    // The hash rules out nearly every other name cheaply; only the text tells two names of one hash apart.
-    while (entry != nullptr && (entry->hash != name.Hash() || entry->name != name.Text())) {
+    while (entry != nullptr && !entry->IsNamed(name)) {
         entry = entry->next;
     }
     return entry;
+}
+
+bool NamedEvents::Entry::IsNamed(const EventName& other) {
+    const std::string_view text = other.Text();
+    if (text.size() != name.size()) {
+        return false;
+    }
+    // A constant's text never changes where it lies, so the same place means the same name.
+    if (other.IsConstant() && text.data() == constantText) {
+        return true;
+    }
+    // The hash rules out nearly every other name cheaply; only the text tells two names of one hash apart.
+    if (hash != other.Hash() || name != text) {
+        return false;
+    }
+    if (other.IsConstant()) {
+        constantText = text.data();
+    }
+    return true;
 }
 
 }  // namespace OrvModel

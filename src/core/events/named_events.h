@@ -33,6 +33,11 @@ private:
         std::vector<IEvent*> handlers;
         /// The next entry in the same bucket.
         Entry* next = nullptr;
+        /// The text of a constant name found equal to `name`, so that the next raise with that constant
+        /// compares no letters.
+        const char* constantText = nullptr;
+
+        bool IsNamed(const EventName& other);
     };
 
     Entry* Find(const EventName& name) const;

@@ -168,12 +168,15 @@ TEST_F(EventSystemTest, ANameIsFoundByItsTextAndNotOnlyByItsHash) {
         return std::make_shared<EventProxy>([text](const auto&) { Trace().push_back(text); });
     };
     Game::EventSystem().RegisterEvent(kOne, note("one"));
-    Game::EventSystem().Run(kOther);
-    EXPECT_THAT(TakeTrace(), IsEmpty());
-
-    Game::EventSystem().RegisterEvent(kOther, note("other"));
-    Game::EventSystem().Run(kOther);
     Game::EventSystem().Run(kOne);
+    Game::EventSystem().Run(kOther);
+    Game::EventSystem().Run(std::string(kOther.Text()));
+    EXPECT_THAT(TakeTrace(), ElementsAre("one"));
+
+    // Names made at run time are told apart too.
+    Game::EventSystem().RegisterEvent(std::string(kOther.Text()), note("other"));
+    Game::EventSystem().Run(kOther);
+    Game::EventSystem().Run(std::string(kOne.Text()));
     EXPECT_THAT(TakeTrace(), ElementsAre("other", "one"));
 }
 
