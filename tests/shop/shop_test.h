@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -50,15 +51,23 @@ inline std::map<std::pair<int, int>, int> ChicksWhere(bool (*which)(const ChickM
     return found;
 }
 
-/// The saved field as (content, spell) of each filled slot.
-inline std::multimap<int, int> SavedField() {
-    std::multimap<int, int> filled;
+/// What a field holds, as (kind, spell) of each egg or chick, sorted: which slot holds which is not compared.
+using FieldContents = std::vector<std::pair<int, int>>;
+
+inline FieldContents Sorted(FieldContents contents) {
+    std::ranges::sort(contents);
+    return contents;
+}
+
+/// The saved field, each filled slot as (content, spell).
+inline FieldContents SavedField() {
+    FieldContents filled;
     for (const auto& [number, slot] : UnitFactory::State().FuHuaChiDic) {
         if (slot.content != 0) {
-            filled.emplace(slot.content, slot.spell);
+            filled.emplace_back(slot.content, slot.spell);
         }
     }
-    return filled;
+    return Sorted(std::move(filled));
 }
 
 /// A dish of this recipe that no table holds.

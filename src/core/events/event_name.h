@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 namespace OrvModel {
 
@@ -10,7 +11,7 @@ namespace OrvModel {
 class EventName {
 public:
     template <std::convertible_to<std::string_view> Name>
-    constexpr EventName(const Name& text) : text_(text) {
+    constexpr EventName(const Name& text) : text_(text), isConstant_(std::is_constant_evaluated()) {
         for (const char letter : text_) {
             hash_ = (hash_ ^ static_cast<unsigned char>(letter)) * kFnvPrime;
         }
@@ -18,6 +19,9 @@ public:
 
     constexpr std::string_view Text() const { return text_; }
     constexpr std::uint64_t Hash() const { return hash_; }
+    /// Whether the name was made by the compiler. Its text then lies in static storage and never changes, so
+    /// where it lies identifies it.
+    constexpr bool IsConstant() const { return isConstant_; }
 
     constexpr bool operator==(const EventName& other) const { return text_ == other.text_; }
 
@@ -26,6 +30,7 @@ private:
     static constexpr std::uint64_t kFnvPrime = 0x100000001b3;
 
     std::string_view text_;
+    bool isConstant_;
     std::uint64_t hash_ = kFnvOffset;
 };
 

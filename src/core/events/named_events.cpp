@@ -3,7 +3,6 @@
 #include "engine/base/log.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 namespace OrvModel {
 namespace {
@@ -19,8 +18,6 @@ void NamedEvents::Add(EventName name, std::shared_ptr<IEvent> handler) {
     if (entry == nullptr) {
         Entry*& bucket = buckets_[name.Hash() % kBuckets];
         entry = bucket = &entries_.emplace_back(Entry{name.Hash(), std::string(name.Text()), {}, bucket});
-    } else if (entry->name != name.Text()) {
-        throw std::invalid_argument("This event's name has the same hash as another's: " + entry->name);
     }
     entry->handlers.push_back(handler.get());
     handlers_.push_back(std::move(handler));
@@ -47,10 +44,29 @@ void NamedEvents::Raise(const EventName& name, Arguments arguments) const {
 
 NamedEvents::Entry* NamedEvents::Find(const EventName& name) const {
     Entry* entry = buckets_[name.Hash() % kBuckets];
-    while (entry != nullptr && entry->hash != name.Hash()) {
+    while (entry != nullptr && !entry->IsNamed(name)) {
         entry = entry->next;
     }
     return entry;
+}
+
+bool NamedEvents::Entry::IsNamed(const EventName& other) {
+    const std::string_view text = other.Text();
+    if (text.size() != name.size()) {
+        return false;
+    }
+    // A constant's text never changes where it lies, so the same place means the same name.
+    if (other.IsConstant() && text.data() == constantText) {
+        return true;
+    }
+    // The hash rules out nearly every other name cheaply; only the text tells two names of one hash apart.
+    if (hash != other.Hash() || name != text) {
+        return false;
+    }
+    if (other.IsConstant()) {
+        constantText = text.data();
+    }
+    return true;
 }
 
 }  // namespace OrvModel

@@ -13,8 +13,8 @@ namespace OrvModel {
 /// The handlers of the named events, by name. Part of the event system.
 ///
 /// Raising is frequent and the names are few and fixed, so the table is a power-of-two array indexed by the
-/// hash that the name brings along. Its 64 bits stand for the name: `Add` refuses a second name with the
-/// same.
+/// hash that the name brings along. A lookup compares the text as well as the hash, so a name that nobody
+/// registered never reaches another name's handlers, whatever its hash.
 class NamedEvents {
 public:
     NamedEvents();
@@ -33,6 +33,11 @@ private:
         std::vector<IEvent*> handlers;
         /// The next entry in the same bucket.
         Entry* next = nullptr;
+        /// The text of a constant name found equal to `name`, so that the next raise with that constant
+        /// compares no letters.
+        const char* constantText = nullptr;
+
+        bool IsNamed(const EventName& other);
     };
 
     Entry* Find(const EventName& name) const;

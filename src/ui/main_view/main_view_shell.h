@@ -34,6 +34,8 @@ public:
     /// The tutorial's marks over the nests: its hand, and the dimmer around the first nest.
     virtual void HideNestPointer() = 0;
     virtual void HideNestDimmer() = 0;
+    /// Shows the hand again if the dimmer still waits for the first hen.
+    virtual void ReturnNestPointer() = 0;
 
 protected:
     ~MainViewShell() = default;

@@ -101,6 +101,12 @@ void ShopOverlay::MuseClickUI(int /*id*/) {
     xsyd_effect_point->SetActive(true);
 }
 
+void ShopOverlay::ReturnNestPointer() {
+    if (xsyd_jiWoBg->IsActive()) {
+        xsyd_effect_point->SetActive(true);
+    }
+}
+
 void ShopOverlay::PlaceTutorialMarks() {
     // The dimmer has a hole in its middle.
     PlaceOver(m_v3List.at(0), *xsyd_jiWoBg);

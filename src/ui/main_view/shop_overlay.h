@@ -35,6 +35,7 @@ public:
     void MuseClickUI(int id);
     void HideNestPointer() { xsyd_effect_point->SetActive(false); }
     void HideNestDimmer() { xsyd_jiWoBg->SetActive(false); }
+    void ReturnNestPointer();
 
 private:
     static constexpr int kNestCount = 8;

@@ -122,6 +122,10 @@ void UIMainGameViewComponent::HideNestDimmer() {
     Parts().overlay.HideNestDimmer();
 }
 
+void UIMainGameViewComponent::ReturnNestPointer() {
+    Parts().overlay.ReturnNestPointer();
+}
+
 void UIMainGameViewComponent::OutGameEvent() {
     engine::RequestQuit();
 }

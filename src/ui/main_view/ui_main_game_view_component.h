@@ -43,6 +43,7 @@ public:
     void RefreshNestButton(int nest) override;
     void HideNestPointer() override;
     void HideNestDimmer() override;
+    void ReturnNestPointer() override;
 
     // Answers to the publisher's real-name ("shi ming") check. The login view has its own, so these are not
     // bound.

@@ -16,6 +16,7 @@
 #include "shop/tutorial_talk.h"
 #include "ui/panels/hen_rules.h"
 #include "ui/panels/pictures.h"
+#include "ui/panels/price_check.h"
 
 namespace OrvModel {
 namespace {
@@ -177,6 +178,12 @@ void BlindBoxPanel::OpenOkView(int weiId, int price, const ImageHandle& image, c
 }
 
 void BlindBoxPanel::BuyMangHe(int weiId, int price, const std::string& gaiLvStr) {
+    // The coins were enough when the box was asked about, but may have gone since.
+    if (!CanPay(view_, price)) {
+        sv_qxOkBtn->clickable = false;
+        sv_qxOkBtn->onClick.Clear();
+        return;
+    }
     // A save may hold fewer slots than a new game has, and a hen with nowhere to go would be lost.
     const auto slots =
         std::min<std::ptrdiff_t>(kWarehouseSlots, std::ssize(UnitFactory::State().MyCangKuDic));

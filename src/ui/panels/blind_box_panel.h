@@ -27,6 +27,7 @@ public:
 
     /// Asks whether to buy box `weiId`. GaiLv, "odds": its hens and their weights.
     void OpenOkView(int weiId, int price, const ImageHandle& image, const std::string& gaiLvStr);
+    /// MangHe, "blind box". Tests the price again: coins can go while the question is open.
     void BuyMangHe(int weiId, int price, const std::string& gaiLvStr);
     /// Goes back to the boxes from the question or from the result.
     void CloseOkView();

@@ -9,6 +9,7 @@
 #include "data/save/saved_game.h"
 #include "services/audio/sounds.h"
 #include "shop/tutorial_talk.h"
+#include "ui/panels/price_check.h"
 
 namespace OrvModel {
 namespace {
@@ -96,6 +97,11 @@ void BuildingsPanel::Draw(const BuildClass& row, int level) {
 }
 
 void BuildingsPanel::UpBuild(int buildId, int price, int /*lv*/) {
+    if (!CanPay(view_, price)) {
+        // The coins went after the rows were drawn; now they show it.
+        InitZhuangShi();
+        return;
+    }
     view_.UpdateGlobEvent(-price);
     UnitFactory::SetChickenBuildEvent(buildId);
     InitZhuangShi();

@@ -14,8 +14,9 @@ public:
     BuildingsPanel(const BuildingsPanel&) = delete;
 
     void OpenZhuangShiView();
-    /// Draws the rows. What the player can afford is decided here, and not again at the tap.
+    /// Draws the rows, each price red or white by what the player has now.
     void InitZhuangShi();
+    /// Tests the price again, since coins can go while the panel is open.
     void UpBuild(int buildId, int price, int lv);
 
 private:

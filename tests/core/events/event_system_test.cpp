@@ -142,14 +142,42 @@ TEST_F(EventSystemTest, WrongArgumentsAreLoggedAndNeverConverted) {
     Game::EventSystem().Run("Other", "five");
     Game::EventSystem().Run("Other", 5.0F);
     Game::EventSystem().Run("Other", nullptr);
+    Game::EventSystem().Run("Other", std::vector<std::string>{"five"});
+    Game::EventSystem().Run("Other", engine::Vec3(5, 0, 0));
     Game::EventSystem().Run("Other");
     Game::EventSystem().Run("Other", 1, 2);
     EXPECT_THAT(TakeTrace(), IsEmpty());
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("cast"), HasSubstr("cast"), HasSubstr("cast"),
-                                              HasSubstr("not implemented"), HasSubstr("not implemented")));
+    // The types are named as the code spells them.
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(HasSubstr("Cannot cast an argument of type std::string to int."),
+                            HasSubstr("of type float to int."), HasSubstr("of type std::nullptr_t to int."),
+                            HasSubstr("of type std::vector<std::string> to int."),
+                            HasSubstr("of type glm::vec<3, float> to int."), HasSubstr("not implemented"),
+                            HasSubstr("not implemented")));
 
     Game::EventSystem().Run(EventIdType::SetPigObjEvent, nullptr);
     EXPECT_THAT(TakeTrace(), ElementsAre("none"));
+}
+
+TEST_F(EventSystemTest, ANameIsFoundByItsTextAndNotOnlyByItsHash) {
+    // Two names with one 64-bit hash.
+    constexpr EventName kOne("bf13eaba83dea434");
+    constexpr EventName kOther("b3b828bb3655e2a7");
+    static_assert(kOne.Hash() == kOther.Hash());
+    const auto note = [](std::string text) {
+        return std::make_shared<EventProxy>([text](const auto&) { Trace().push_back(text); });
+    };
+    Game::EventSystem().RegisterEvent(kOne, note("one"));
+    Game::EventSystem().Run(kOne);
+    Game::EventSystem().Run(kOther);
+    Game::EventSystem().Run(std::string(kOther.Text()));
+    EXPECT_THAT(TakeTrace(), ElementsAre("one"));
+
+    // Names made at run time are told apart too.
+    Game::EventSystem().RegisterEvent(std::string(kOther.Text()), note("other"));
+    Game::EventSystem().Run(kOther);
+    Game::EventSystem().Run(std::string(kOne.Text()));
+    EXPECT_THAT(TakeTrace(), ElementsAre("other", "one"));
 }
 
 TEST_F(EventSystemTest, HandlerFindsItsTargetAnewEachTime) {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <thread>
 
 #include "core/errors.h"
@@ -60,6 +61,11 @@ struct Order {
     const char* manifest;
     std::vector<std::string> expected;
 };
+
+/// Names the case in the test's name and messages, in place of its bytes.
+void PrintTo(const Order& order, std::ostream* out) {
+    *out << order.name;
+}
 
 class LoadOrderTest : public BundleTest, public testing::WithParamInterface<Order> {};
 
@@ -165,6 +171,11 @@ struct Hostile {
     const char* name;
     std::function<void(const fs::path&)> write;
 };
+
+/// Names the case in the test's name and messages, in place of its bytes.
+void PrintTo(const Hostile& hostile, std::ostream* out) {
+    *out << hostile.name;
+}
 
 class HostileBundleTest : public BundleTest, public testing::WithParamInterface<Hostile> {};
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <thread>
 
 #include "core/define.h"
@@ -173,6 +174,11 @@ struct BrokenDownload {
     const char* complaint;
 };
 
+/// Names the case in the test's name and messages, in place of its bytes.
+void PrintTo(const BrokenDownload& download, std::ostream* out) {
+    *out << download.name;
+}
+
 class BrokenDownloadTest : public BundleDownloadTest, public testing::WithParamInterface<BrokenDownload> {};
 
 TEST_P(BrokenDownloadTest, FailsAfterThreeAttemptsAndKeepsTheOldFile) {
@@ -233,12 +239,21 @@ TEST_F(BundleDownloadTest, AttemptsAreASecondOfGameTimeApart) {
     EXPECT_THAT(log.TakeErrors(), SizeIs(4));
 }
 
-class HostileManifestTest : public BundleDownloadTest, public testing::WithParamInterface<const char*> {};
+struct HostileManifest {
+    const char* name;
+    const char* body;
+};
+
+void PrintTo(const HostileManifest& manifest, std::ostream* out) {
+    *out << manifest.name;
+}
+
+class HostileManifestTest : public BundleDownloadTest, public testing::WithParamInterface<HostileManifest> {};
 
 TEST_P(HostileManifestTest, FailsBeforeAnythingIsDeletedOrWritten) {
     fs::create_directories(Device());
     std::ofstream(Device() / "old.bundle") << "stale";
-    server.Serve(kManifestPath, {.body = GetParam()});
+    server.Serve(kManifestPath, {.body = GetParam().body});
 
     Update();
     EXPECT_THAT(log.TakeErrors(),
@@ -250,11 +265,17 @@ TEST_P(HostileManifestTest, FailsBeforeAnythingIsDeletedOrWritten) {
 
 INSTANTIATE_TEST_SUITE_P(
     Manifests, HostileManifestTest,
-    testing::Values(R"({"FileInfoDict": {"../evil": {"File": "../evil", "MD5": "", "Size": 1}}})",
-                    R"({"FileInfoDict": {"a": {"File": "../../evil", "MD5": "", "Size": 1}}})",
-                    R"({"FileInfoDict": {"/tmp/evil": {"File": "/tmp/evil", "MD5": "", "Size": 1}}})",
-                    R"({"FileInfoDict": {"a": {"File": "a", "MD5": "", "Size": -5}}})",
-                    R"({"FileInfoDict": {"a": {"File": "a", "MD)", "not json at all", ""));
+    testing::Values(
+        HostileManifest{"NameLeadsUpwards",
+                        R"({"FileInfoDict": {"../evil": {"File": "../evil", "MD5": "", "Size": 1}}})"},
+        HostileManifest{"FileLeadsUpwards",
+                        R"({"FileInfoDict": {"a": {"File": "../../evil", "MD5": "", "Size": 1}}})"},
+        HostileManifest{"Absolute",
+                        R"({"FileInfoDict": {"/tmp/evil": {"File": "/tmp/evil", "MD5": "", "Size": 1}}})"},
+        HostileManifest{"NegativeSize", R"({"FileInfoDict": {"a": {"File": "a", "MD5": "", "Size": -5}}})"},
+        HostileManifest{"Cut", R"({"FileInfoDict": {"a": {"File": "a", "MD)"},
+        HostileManifest{"NoJson", "not json at all"}, HostileManifest{"Empty", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BundleDownloadTest, LinkedBundleFolderIsNamedAndNothingIsFetchedIntoIt) {
     const support::TempDir outside;

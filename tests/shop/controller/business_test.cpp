@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,20 +17,18 @@
 namespace OrvModel {
 namespace {
 
-using Contents = std::multimap<int, int>;
-
 constexpr int kDishes = 15;
 
 /// Every egg and chick alive, as (kind, spell).
-Contents LiveField() {
-    Contents live;
+FieldContents LiveField() {
+    FieldContents live;
     for (const auto& [onlyId, egg] : Farm().EggModeDic) {
-        live.emplace(egg->EggConfig->Id, egg->CurSpellConfig ? egg->CurSpellConfig->Id : 0);
+        live.emplace_back(egg->EggConfig->Id, egg->CurSpellConfig ? egg->CurSpellConfig->Id : 0);
     }
     for (const auto& [onlyId, chick] : Farm().ChickModeDic) {
-        live.emplace(chick->CurCickConfig->Id, chick->SpellId);
+        live.emplace_back(chick->CurCickConfig->Id, chick->SpellId);
     }
-    return live;
+    return Sorted(std::move(live));
 }
 
 /// The longest that a customer may stand at the counter: the walk there from the street, the bubble's wait,
@@ -72,7 +69,7 @@ protected:
 
 TEST_F(Business, ARestartBringsBackTheSameField) {
     game->Wait(45);
-    const Contents saved = SavedField();
+    const FieldContents saved = SavedField();
     ASSERT_GT(saved.size(), 2U);
     EXPECT_EQ(LiveField(), saved) << "one saved slot for each egg and chick";
 

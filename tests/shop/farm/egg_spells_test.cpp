@@ -55,7 +55,7 @@ TEST_F(ShopTest, SpellFourEatsTheNearestEggAndHatchesAtOnce) {
         shark.StartHatch();
     }
     ASSERT_EQ(EggOf(kGoldEgg), nullptr);
-    EXPECT_EQ(SavedField(), (std::multimap<int, int>{{kSharkEgg, EggSpell::EatNeighbour}}));
+    EXPECT_EQ(SavedField(), (FieldContents{{kSharkEgg, EggSpell::EatNeighbour}}));
     game->Wait(1);
     EXPECT_EQ(EggOf(kSharkEgg), nullptr);
     EXPECT_EQ(ChicksWhere([](const ChickMode&) { return true; }),

@@ -69,7 +69,7 @@ TEST_F(ShopTest, AnEggChangedBySpellThreeIsSavedAndStartsItsClockAfresh) {
     Farm().CreateEgg(kPlainEgg, 0, true, engine::Vec3(0));
 
     OnlyEgg().ChangEgg(kGoldEgg);
-    EXPECT_EQ(SavedField(), (std::multimap<int, int>{{kGoldEgg, 0}}));
+    EXPECT_EQ(SavedField(), (FieldContents{{kGoldEgg, 0}}));
     game->Wait(3);
     EXPECT_EQ(OnlyEgg().EggConfig->Id, kGoldEgg) << "hatched on the old egg's clock";
 

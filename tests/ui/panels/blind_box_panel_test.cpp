@@ -114,6 +114,25 @@ TEST_F(BlindBoxPanelTest, ABoxCostsExactlyItsPrice) {
     EXPECT_NE(HenInSlot(1), 0);
 }
 
+TEST_F(BlindBoxPanelTest, TheOkButtonTestsThePriceAgainstTheCoinsOfThatMoment) {
+    Start({});
+    const int price = kSecondBoxPrices[0];
+    SetCoins(price);
+    Tap(Row(1));
+    ASSERT_TRUE(Clickable("okView/okBtn"));
+    const std::string boxes = game->Pref(SaveKey::kBoxes);
+    const std::string warehouse = game->Pref(SaveKey::kWarehouse);
+    // Coins taken while the box is asked about, as a choice dialogue's penalty takes them.
+    SetCoins(price - 200);
+    Tap("okView/okBtn");
+    ExpectTip("金币不够哦!", true);
+    EXPECT_FALSE(Shown("resultView"));
+    EXPECT_FALSE(Clickable("okView/okBtn"));
+    EXPECT_EQ(Coins(), price - 200);
+    EXPECT_EQ(game->Pref(SaveKey::kBoxes), boxes);
+    EXPECT_EQ(game->Pref(SaveKey::kWarehouse), warehouse);
+}
+
 TEST_F(BlindBoxPanelTest, AFullWarehouseTakesNoCoins) {
     // A save written by hand may hold fewer slots than a new game has; those can be full too.
     for (const std::string& full :

@@ -66,6 +66,20 @@ TEST_F(BuildingsPanelTest, PricesAreCheckedWhenTheRowsAreDrawn) {
     EXPECT_EQ(Text(Row(2, "lvTxt")), "LV.2");
 }
 
+TEST_F(BuildingsPanelTest, ATapTestsThePriceAgainstTheCoinsOfThatMoment) {
+    // Coins taken while the panel is open, as a choice dialogue's penalty takes them.
+    Start({{SaveKey::kCoins, "400"}});
+    EXPECT_EQ(PriceColour(0), kWhite);
+    const std::string levels = game->Pref(SaveKey::kBuildings);
+    SetCoins(80);
+    Tap(Row(0, "upBtn"));
+    ExpectTip("金币不够哦!", true);
+    EXPECT_EQ(Coins(), 80);
+    EXPECT_EQ(game->Pref(SaveKey::kBuildings), levels);
+    EXPECT_EQ(Text(Row(0, "lvTxt")), "LV.1");
+    EXPECT_EQ(PriceColour(0), kRed);
+}
+
 TEST_F(BuildingsPanelTest, TheCoopBringsANestAndAWorkSlot) {
     Start({{SaveKey::kWarehouse, Warehouse({{1, 1}, {2, 0}})}});
     EXPECT_FALSE(game->Shown("UIGame/midJiWo/chieckItem[0]"));

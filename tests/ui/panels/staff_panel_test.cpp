@@ -10,8 +10,10 @@
 #include "data/config/config.h"
 #include "data/save/save_keys.h"
 #include "data/save/saved_game.h"
+#include "engine/engine.h"
 #include "engine/ui/image.h"
 #include "panel_test.h"
+#include "playtest/aim.h"
 #include "playtest/driver.h"
 #include "playtest/starts.h"
 #include "shop/controller/game_mode_component.h"
@@ -228,6 +230,24 @@ TEST_F(StaffPanelTest, EachLevelHasItsOwnPriceAndTheTenthIsTheLast) {
     EXPECT_THAT(game->Pref(SaveKey::kWorkers), testing::StartsWith("3_10|2_3|"));
 }
 
+TEST_F(StaffPanelTest, ASecondTapWhereAWorkerWasPaidForOpensNoOtherWorker) {
+    StartWith({});
+    Tap("puGongBtn");
+    SetCoins(100000);
+    for (int row = 0; row < 5; ++row) {
+        Tap(Worker(row));
+        const engine::Vec2 spot =
+            playtest::AimAt(*game->Find(Below("two/guYongBtn"))).Point() / engine::ScreenSize();
+        Tap("two/guYongBtn");
+        ASSERT_FALSE(Shown("jxqKuangBtn"));
+        game->TapAt(spot);
+        EXPECT_FALSE(Shown("jxqKuangBtn"))
+            << "a second tap after paying on row " << row << " opened a worker";
+        EXPECT_TRUE(game->Shown(kPanel));
+        EXPECT_TRUE(Shown("twoScrollView"));
+    }
+}
+
 TEST_F(StaffPanelTest, ATapOutsideClosesOnlyWhatIsOnTop) {
     StartWith({{1, 0}});
     Tap(Hen(0));
@@ -264,6 +284,32 @@ TEST_F(StaffPanelTest, TheTutorialIsToldOfTheFirstHenPlacedAndOfNoOther) {
     Tap("one/downBtn");
     EXPECT_TRUE(game->Shown(kPanel));
     EXPECT_THAT(talks, ElementsAre(10));
+}
+
+TEST_F(StaffPanelTest, ThePanelClosedInTheNestStepGivesTheHandBack) {
+    constexpr std::string_view kHand = "UIGame/midJiWo/effect_point";
+    constexpr std::string_view kDimmer = "UIGame/midJiWo/YinDaoUI";
+    StartWith({{1, 0}});
+    Tap("closeBtn");
+    UnitFactory::State().NoviciateModeIng = TutorialState::Running;
+    game->Raise("MuseClickUI", {1});
+
+    // Opened from the bottom bar instead of the nest, and closed with no hen placed.
+    game->Tap("UIGame/yuanGongBtn");
+    EXPECT_FALSE(game->Shown(kHand));
+    Tap("closeBtn");
+    EXPECT_TRUE(game->Shown(kDimmer));
+    EXPECT_TRUE(game->Shown(kHand));
+
+    game->Tap(kPlusButton);
+    EXPECT_FALSE(game->Shown(kHand));
+    Tap(Hen(0));
+    Tap("one/upBtn");
+    EXPECT_FALSE(game->Shown(kHand) || game->Shown(kDimmer));
+    DismissTutorial();
+    game->Tap("UIGame/yuanGongBtn");
+    Tap("closeBtn");
+    EXPECT_FALSE(game->Shown(kHand) || game->Shown(kDimmer));
 }
 
 TEST_F(StaffPanelTest, TheTutorialIsToldOnceWhenThePanelThatItOpenedIsClosed) {

@@ -6,7 +6,10 @@ DetailFrame::DetailFrame(const engine::ObjectHandle& panel)
     : yg_jxqKuangBtnObj(BindButton(panel, "jxqKuangBtn", [this] { Hide(); })),
       yg_xqk_oneObj(panel->Find("jxqKuangBtn/one")),
       yg_xqk_twoObj(panel->Find("jxqKuangBtn/two")) {
-    BindButton(panel, "jxqKuangBtn/closeBtn", [this] { Hide(); });
+    // Each part has its own, at its own corner.
+    for (const engine::ObjectHandle& part : {yg_xqk_oneObj, yg_xqk_twoObj}) {
+        BindButton(part, "closeBtn", [this] { Hide(); });
+    }
 }
 
 void DetailFrame::Show(const engine::ObjectHandle& part) {

@@ -56,6 +56,9 @@ void StaffPanel::OpenYuanGongView(int weiId) {
 
 void StaffPanel::ClosePuGongView() {
     panel_->SetActive(false);
+    // Opening took the hand away from the nest; while the tutorial still waits for a hen there, it points
+    // again.
+    shell_.ReturnNestPointer();
     if (m_puGongNoviciate) {
         m_puGongNoviciate = false;
         RequestTalk(TutorialTalk::StaffPanelClosed);

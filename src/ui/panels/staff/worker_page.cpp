@@ -7,6 +7,7 @@
 #include "core/components/entity.h"
 #include "data/save/saved_game.h"
 #include "services/audio/sounds.h"
+#include "ui/panels/price_check.h"
 
 namespace OrvModel {
 namespace {
@@ -54,9 +55,7 @@ void WorkerPage::OpenXQJiPuGongView(const Record<Staff>& worker, int level) {
 
 void WorkerPage::GuYongPuGong(const std::string& name, int id, int level, int price) {
     PlayEffect(SoundName::Click);
-    if (DataHelper::State().Glob < price) {
-        shell_.ShowTip("金币不够哦!");
-        PlayEffect(SoundName::TooFewCoins);
+    if (!CanPay(shell_, price)) {
         return;
     }
     const int newLevel = level + 1;
