@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/ui/group.h"
 #include "ui/framework/wiring.h"
 
 namespace OrvModel {
@@ -41,6 +42,7 @@ private:
 
     void PlaceTutorialMarks();
     void PlacePig();
+    void FadeUnderBars();
 
     engine::ObjectHandle m_menuObj;
     engine::ObjectHandle info_yiJianSellPanl;
@@ -49,6 +51,14 @@ private:
     /// "xsyd" is "xin shou yin dao", the tutorial.
     engine::ObjectHandle xsyd_jiWoBg;
     engine::ObjectHandle xsyd_effect_point;
+    /// What the order panel and the sell-all button must not lie on, and the parts of them that matter.
+    engine::ObjectHandle setBtn_;
+    engine::ObjectHandle taskBar_;
+    engine::ObjectHandle bottomBar_;
+    engine::ObjectHandle orderBoard_;
+    engine::ObjectHandle sellButton_;
+    engine::Handle<engine::Group> orderFade_;
+    engine::Handle<engine::Group> sellFade_;
     /// The "+" buttons, by nest from 0.
     std::array<ButtonHandle, kNestCount> m_chieckWoAddDic;
 
