@@ -31,8 +31,8 @@ float ShareUnder(const engine::SceneObject& part, const engine::ObjectHandle& ba
     return overlap.IsEmpty() ? 0 : overlap.Size().y / box.Size().y;
 }
 
-/// A widget that slides under one of the HUD's bars fades out before a quarter of it is under, rather than peek
-/// out from beneath the bar or lie on its buttons.
+/// A widget that slides under one of the HUD's bars fades out before a quarter of it is under, rather than
+/// peek out from beneath the bar or lie on its buttons.
 void FadeUnder(const engine::SceneObject& part, engine::Group& fade,
                std::initializer_list<engine::ObjectHandle> bars) {
     float share = 0;
@@ -82,6 +82,7 @@ void ShopOverlay::ShowAddFuHaoJiWoEvent(const std::vector<engine::ObjectHandle>&
     m_scaneMenu = order;
     m_scaneYJ = sell;
     FadeUnderBars();
+    BoardUpClosedNests();
 }
 
 void ShopOverlay::SetPigObjEvent(const engine::ObjectHandle& pig) {
@@ -126,6 +127,16 @@ void ShopOverlay::SetJiWoEvent() {
     const int built = std::min(UnitFactory::State().MyBuildDic.at(BuildingId::HenHouse), kNestCount);
     for (int nest = 1; nest <= built; ++nest) {
         RefreshNestButton(nest);
+    }
+    BoardUpClosedNests();
+}
+
+void ShopOverlay::BoardUpClosedNests() {
+    const int built = UnitFactory::State().MyBuildDic.at(BuildingId::HenHouse);
+    for (std::size_t index = 0; index < std::min(m_v3List.size(), m_chieckWoAddDic.size()); ++index) {
+        if (const engine::ObjectHandle boards = m_v3List[index]->Find("closed")) {
+            boards->SetActive(std::cmp_greater_equal(index, built));
+        }
     }
 }
 

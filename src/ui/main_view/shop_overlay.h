@@ -28,7 +28,8 @@ public:
     /// glides.
     void FollowShop();
 
-    /// Refreshes the buttons of the nests that are built, and leaves the others as they are.
+    /// Refreshes the buttons of the nests that are built, and leaves the others as they are; the others look
+    /// closed.
     void SetJiWoEvent();
     void RefreshNestButton(int nest);
 
@@ -43,6 +44,8 @@ private:
     void PlaceTutorialMarks();
     void PlacePig();
     void FadeUnderBars();
+    /// Shows the boards across the nests that the hen house has no room for yet, and only those.
+    void BoardUpClosedNests();
 
     engine::ObjectHandle m_menuObj;
     engine::ObjectHandle info_yiJianSellPanl;
