@@ -48,7 +48,10 @@ void ExpectPicture(const std::string& wholePath) {
 }
 
 void ExpectAnimations(const std::string& wholePath, const Names& animations) {
-    const auto rig = GetAssets().Require<engine::Template>(wholePath)->Root().Get<engine::Rig>();
+    // The rig may be on a child, as the customers' figures are.
+    const engine::Rig* rig =
+        GetAssets().Require<engine::Template>(wholePath)->Root().TryGetInTree<engine::Rig>();
+    ASSERT_NE(rig, nullptr) << wholePath;
     for (const std::string& animation : animations) {
         EXPECT_TRUE(rig->HasAnimation(animation)) << wholePath << " lacks " << animation;
     }

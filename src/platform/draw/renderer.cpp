@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -18,6 +20,17 @@ constexpr float kFilteredOversampling = 1.25F;
 
 /// No glyph or outline leaves this box of its own space.
 constexpr Box kGlyphReach{{-1, -2}, {3, 1}};
+
+// The bars beside a picture that does not fill the window are a gingham tablecloth: straw, with see-through
+// orange bands both ways, and the outline colour along the picture's edge. Sizes are shares of the picture's
+// shorter side.
+constexpr engine::Color kClothColor{1, 0.902F, 0.722F, 1};
+constexpr engine::Color kBandColor{0.969F, 0.639F, 0.145F, 0.3F};
+constexpr engine::Color kEdgeColor{0.353F, 0.204F, 0.125F, 1};
+constexpr engine::Color kShadowColor{0.353F, 0.204F, 0.125F, 0.22F};
+constexpr float kBandShare = 0.035F;
+constexpr float kEdgeShare = 0.006F;
+constexpr float kShadowShare = 0.02F;
 
 }  // namespace
 
@@ -36,6 +49,7 @@ void Renderer::Draw(const engine::DrawList& list, const Box& viewport) {
     SDL_SetRenderDrawColor(&target_, 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(&target_);
     SDL_SetRenderDrawBlendMode(&target_, SDL_BLENDMODE_BLEND);
+    AddBars();
 
     const Box screen{Vec2(0), list.size};
     Add(engine::ClipDraw{screen});
@@ -44,6 +58,54 @@ void Renderer::Draw(const engine::DrawList& list, const Box& viewport) {
         std::visit([this](const auto& item) { Add(item); }, draw);
     }
     batch_.Flush();
+}
+
+void Renderer::AddBars() {
+    glm::ivec2 pixels(0);
+    SDL_GetRendererOutputSize(&target_, &pixels.x, &pixels.y);
+    const Box target{Vec2(0), Vec2(pixels)};
+    const Box& picture = viewport_;
+    const Box bars[] = {
+        {target.min, {picture.min.x, target.max.y}},
+        {{picture.max.x, target.min.y}, target.max},
+        {{picture.min.x, target.min.y}, {picture.max.x, picture.min.y}},
+        {{picture.min.x, picture.max.y}, {picture.max.x, target.max.y}},
+    };
+    const float unit = std::min(picture.Size().x, picture.Size().y);
+    const float band = std::max(std::round(unit * kBandShare), 2.0F);
+    const auto fill = [&](const Box& box, engine::Color color) {
+        if (!box.IsEmpty()) {
+            batch_.Add({}, box, Affine{}, color);
+        }
+    };
+    for (const Box& bar : bars) {
+        if (bar.IsEmpty()) {
+            continue;
+        }
+        fill(bar, kClothColor);
+        // Bands every other band's width, counted from the picture's corner so that both sides match.
+        for (float x = picture.min.x - 2 * band * std::ceil((picture.min.x - bar.min.x) / (2 * band));
+             x < bar.max.x; x += 2 * band) {
+            fill(bar.Intersection({{x, bar.min.y}, {x + band, bar.max.y}}), kBandColor);
+        }
+        for (float y = picture.min.y - 2 * band * std::ceil((picture.min.y - bar.min.y) / (2 * band));
+             y < bar.max.y; y += 2 * band) {
+            fill(bar.Intersection({{bar.min.x, y}, {bar.max.x, y + band}}), kBandColor);
+        }
+    }
+    // A soft shadow and a line around the picture, on whichever sides have bars.
+    const float edge = std::max(std::round(unit * kEdgeShare), 1.0F);
+    const float shadow = std::round(unit * kShadowShare);
+    for (const auto& [size, color] : {std::pair(edge + shadow, kShadowColor), std::pair(edge, kEdgeColor)}) {
+        fill(bars[0].Intersection({{picture.min.x - size, target.min.y}, {picture.min.x, target.max.y}}),
+             color);
+        fill(bars[1].Intersection({{picture.max.x, target.min.y}, {picture.max.x + size, target.max.y}}),
+             color);
+        fill(bars[2].Intersection({{target.min.x, picture.min.y - size}, {target.max.x, picture.min.y}}),
+             color);
+        fill(bars[3].Intersection({{target.min.x, picture.max.y}, {target.max.x, picture.max.y + size}}),
+             color);
+    }
 }
 
 RenderCounters Renderer::Counters() const {

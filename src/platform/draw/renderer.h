@@ -23,7 +23,7 @@ class Renderer {
 public:
     Renderer(SDL_Renderer& target, std::shared_ptr<Font> font);
 
-    /// Draws the list into `viewport`, in the target's pixels, and black around it.
+    /// Draws the list into `viewport`, in the target's pixels, and a tablecloth around it.
     void Draw(const engine::DrawList& list, const engine::Box& viewport);
     /// Forgets all that has been rasterised.
     void Clear() { cache_.Clear(); }
@@ -35,6 +35,8 @@ private:
     void Add(const engine::PictureDraw& picture);
     void Add(const engine::GlyphDraw& glyph);
     void Add(const engine::ClipDraw& clip);
+    /// Fills what the viewport leaves of the target.
+    void AddBars();
     bool IsVisible(const engine::Box& box, const engine::Affine& toTarget) const;
 
     SDL_Renderer& target_;

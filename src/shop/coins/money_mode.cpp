@@ -3,6 +3,7 @@
 #include "core/events/event_system.h"
 #include "core/game.h"
 #include "data/save/saved_game.h"
+#include "engine/scene/collider.h"
 #include "engine/tween/tween.h"
 #include "shop/chance.h"
 #include "shop/coins/tu_hao_class.h"
@@ -30,10 +31,17 @@ MoneyMode& MoneyMode::Take(engine::SceneObject& parent, engine::Vec3 position, i
     object.SetPosition(position);
     object.SetLayer(layer);
     MoneyMode& coin = *object.Get<MoneyMode>();
+    coin.LieBeside(engine::Vec2(0));
     coin.MoneyValue = value;
     coin.droppedBy = nullptr;
     coin.Revoid();
     return coin;
+}
+
+void MoneyMode::LieBeside(engine::Vec2 offset) {
+    const engine::Vec2 local = offset / engine::Vec2(kCoinScale);
+    Owner().Find("picture")->SetLocalPosition({local, 0});
+    Owner().Get<engine::Collider>()->offset = local;
 }
 
 void MoneyMode::Revoid() {

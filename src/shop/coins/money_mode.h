@@ -20,6 +20,8 @@ public:
 
     /// Restores its size.
     void Revoid();
+    /// Draws the coin, and takes taps on it, this far from its position in the shop, in world units.
+    void LieBeside(engine::Vec2 offset);
     /// Scatters it a little and, with `isFly`, lets it fly away.
     void RandMove(bool isFly);
     /// Flies to `top`, shrinking.

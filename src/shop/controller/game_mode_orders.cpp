@@ -18,6 +18,8 @@ namespace {
 
 constexpr int kRefusalsPerHint = 3;
 constexpr float kPiggyBankShare = 0.2F;
+/// Where the counter coin is drawn from the counter spot: to the right of the queue, on the floor.
+constexpr engine::Vec2 kCounterCoinBeside{3.5F, 1.5F};
 constexpr int kHandOverMilliseconds = 400;
 
 int Total(const ChickCounts& counts) {
@@ -160,6 +162,8 @@ void GameModeComponent::CheckCreateMoney() {
     const int value = SaturateAdd(m_xiaoFeiMoney, g_moneyValue);
     MoneyMode& coin = MoneyMode::Take(*m_yuanBaoObj, Customers().PathV3List.at(GuKeMng::kCounter), value,
                                       Layer::CounterCoin);
+    // It lies on the floor beside the queue, where it covers no customer's face.
+    coin.LieBeside(kCounterCoinBeside);
     const int share = SaturateCast<int>(static_cast<float>(value) * kPiggyBankShare);
     Game::EventSystem().Run(EventIdType::SetCunQianGuanEvent, share, false);
     coin.RandMove(false);

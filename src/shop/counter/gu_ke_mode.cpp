@@ -1,5 +1,7 @@
 #include "shop/counter/gu_ke_mode.h"
 
+#include <array>
+#include <glm/geometric.hpp>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "data/save/saved_game.h"
 #include "engine/tween/tween.h"
 #include "shop/chance.h"
+#include "shop/counter/build_mode.h"
 #include "shop/counter/gu_ke_mng.h"
 
 namespace OrvModel {
@@ -18,6 +21,26 @@ constexpr int kOrderMilliseconds = 2000;
 constexpr int kFarewellMilliseconds = 200;
 constexpr int kLingerMilliseconds = 1100;
 constexpr float kWalkOutSeconds = 4.5F;
+/// How far to the side of its slot each customer stands, in world units, slot 0 first. Everyone in the queue
+/// steps a little aside of the one in front, as people in a line do, so that every face shows; the slots
+/// themselves are only half a unit apart.
+constexpr std::array<float, BuildMode::kSlots> kStepAside{0, 1.15F, -1.15F, 0, 1.15F, -1.15F};
+/// The customers' own scale, which the step aside is divided by.
+constexpr float kCustomerScale = 0.3F;
+
+/// The step aside of the slot at `position`; none for a place that is no slot.
+float StepAsideAt(const GuKeMng& manager, engine::Vec3 position) {
+    if (!manager.CurBuildMode) {
+        return 0;
+    }
+    const auto& slots = manager.CurBuildMode->LinePosList;
+    for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+        if (glm::distance(slots[slot], position) < 0.01F) {
+            return kStepAside.at(slot);
+        }
+    }
+    return 0;
+}
 
 struct CustomerClips {
     std::string_view idle;
@@ -34,12 +57,19 @@ constexpr CustomerClips ClipsOf(bool isWoman) {
 }  // namespace
 
 void GuKeMode::OnCreate() {
-    modeAnimation = Owner().Get<engine::Rig>();
+    figure_ = Owner().Find("figure");
+    modeAnimation = figure_->Get<engine::Rig>();
+}
+
+void GuKeMode::StepAside(float worldUnits, float seconds) {
+    engine::StopTweens(*figure_);
+    engine::Tween::MoveLocalX(*figure_, worldUnits / kCustomerScale, seconds).Play();
 }
 
 void GuKeMode::MoveTarget(engine::Vec3 nextPos, float time, bool type) {
     engine::StopTweens(Owner());
     modeAnimation->Play(ClipsOf(isWoMan).walk);
+    StepAside(CurGuKeMen ? StepAsideAt(*CurGuKeMen, nextPos) : 0, time);
     engine::Tween::Move(Owner(), nextPos, time)
         .OnComplete([this, type] { type ? StandType() : StartHatch(); })
         .Play();
@@ -100,6 +130,7 @@ OrvVoid GuKeMode::GoToHome(int time, bool isOk) {
     modeAnimation->Play(isOk ? ClipsOf(isWoMan).carry : ClipsOf(isWoMan).walk);
     const std::vector<engine::Vec3>& path = CurGuKeMen->PathV3List;
     std::vector wayOut{path.at(GuKeMng::kCounter), path.at(GuKeMng::kCorner), path.at(GuKeMng::kExit)};
+    StepAside(0, kWalkOutSeconds / 3);
     engine::Tween::Path(Owner(), std::move(wayOut), kWalkOutSeconds)
         .Eased(engine::Ease::Linear)
         .OnComplete([this] { ReturnToPool(); })

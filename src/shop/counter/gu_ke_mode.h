@@ -32,6 +32,7 @@ public:
     /// "Deal failed": leaves without.
     void JiYiShiBai();
     void EndOndes() { ReturnToPool(); }
+    const engine::Rig& Figure() const { return *modeAnimation; }
 
 private:
     void OnCreate() override;
@@ -41,6 +42,11 @@ private:
     int ChooseDish() const;
     OrvVoid GoToHome(int time, bool isOk);
 
+    /// Moves the drawn figure, not the customer, to the side of its place.
+    void StepAside(float worldUnits, float seconds);
+
+    /// The child that carries the customer's rig.
+    engine::ObjectHandle figure_;
     engine::Handle<engine::Rig> modeAnimation;
 };
 

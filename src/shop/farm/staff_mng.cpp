@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "core/components/entity.h"
@@ -18,6 +21,12 @@
 
 namespace OrvModel {
 namespace {
+
+/// Points tried for each new place in the hatching field.
+constexpr int kFieldCandidates = 12;
+/// Chicks stand in rows, each in front of the one above, so room above and below counts for more than room
+/// beside: it is what shows a chick's head.
+constexpr engine::Vec2 kFieldSpacingWeight{1, 1.8F};
 
 constexpr engine::Vec3 kHenSeat{0, -5, 0};
 constexpr engine::Vec3 kHenScale{4, 4, 1};
@@ -135,7 +144,47 @@ void StaffMng::DeChick(int chickId, int onlyId, int spellId) {
 engine::Vec3 StaffMng::RandomFieldPoint() const {
     const engine::Vec3 topLeft = fu_leftObj->Position();
     const engine::Vec3 bottomRight = fu_rigthObj->Position();
-    return Spread{{topLeft.x, bottomRight.x}, {bottomRight.y, topLeft.y}}.DrawAround(engine::Vec2(0));
+    const Spread field{{topLeft.x, bottomRight.x}, {bottomRight.y, topLeft.y}};
+    const engine::Vec3 drawn = field.DrawAround(engine::Vec2(0));
+
+    // Of a few points, the one farthest from everything in the field, so that a full field spreads out evenly
+    // instead of piling up. The other points come from a generator of their own, seeded by the drawn one,
+    // so the game's random numbers go on as before.
+    std::vector<engine::Vec2> taken;
+    for (const auto& [onlyId, egg] : EggModeDic) {
+        taken.emplace_back(egg->Owner().Position());
+    }
+    for (const auto& [onlyId, chick] : ChickModeDic) {
+        taken.emplace_back(chick->Owner().Position());
+    }
+    const auto room = [&](engine::Vec2 point) {
+        float nearest = std::numeric_limits<float>::infinity();
+        for (const engine::Vec2 other : taken) {
+            const engine::Vec2 apart = (point - other) * kFieldSpacingWeight;
+            nearest = std::min(nearest, apart.x * apart.x + apart.y * apart.y);
+        }
+        return nearest;
+    };
+    engine::Vec2 best(drawn);
+    float bestRoom = room(best);
+    std::uint64_t state =
+        std::bit_cast<std::uint32_t>(drawn.x) * 0x9E3779B97F4A7C15ULL ^ std::bit_cast<std::uint32_t>(drawn.y);
+    const auto next = [&state] {
+        // SplitMix64, mapped onto [0, 1).
+        std::uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return static_cast<float>((z ^ (z >> 31)) >> 40) / static_cast<float>(1U << 24);
+    };
+    for (int candidate = 1; candidate < kFieldCandidates && !taken.empty(); ++candidate) {
+        const engine::Vec2 point{field.x.low + (field.x.high - field.x.low) * next(),
+                                 field.y.low + (field.y.high - field.y.low) * next()};
+        if (const float pointRoom = room(point); pointRoom > bestRoom) {
+            best = point;
+            bestRoom = pointRoom;
+        }
+    }
+    return {best.x, best.y, 0};
 }
 
 std::vector<ChickMode*> StaffMng::FreeChicks() const {

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 #include <utility>
 
 #include "data/save/saved_game.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/group.h"
 #include "shop/farm/staff_mng.h"
 #include "ui/helpers/screen_placing.h"
 
@@ -18,6 +21,27 @@ void PlaceOver(const engine::ObjectHandle& anchor, engine::SceneObject& widget, 
     UnitFactory::ShowTowerUpgrade(anchor->Position() + offset, widget);
 }
 
+/// How much of `part`'s height lies under `bar` on the screen, from 0 to 1.
+float ShareUnder(const engine::SceneObject& part, const engine::ObjectHandle& bar) {
+    if (!bar || !bar->IsActiveInScene()) {
+        return 0;
+    }
+    const engine::Box box = engine::ScreenBox(part);
+    const engine::Box overlap = box.Intersection(engine::ScreenBox(*bar));
+    return overlap.IsEmpty() ? 0 : overlap.Size().y / box.Size().y;
+}
+
+/// A widget that slides under one of the HUD's bars fades out before a quarter of it is under, rather than
+/// peek out from beneath the bar or lie on its buttons.
+void FadeUnder(const engine::SceneObject& part, engine::Group& fade,
+               std::initializer_list<engine::ObjectHandle> bars) {
+    float share = 0;
+    for (const engine::ObjectHandle& bar : bars) {
+        share = std::max(share, ShareUnder(part, bar));
+    }
+    fade.color = {1, 1, 1, std::clamp(1 - 4 * share, 0.0F, 1.0F)};
+}
+
 }  // namespace
 
 ShopOverlay::ShopOverlay(const engine::ObjectHandle& hud, const std::function<void(int)>& onNestTapped)
@@ -26,7 +50,14 @@ ShopOverlay::ShopOverlay(const engine::ObjectHandle& hud, const std::function<vo
       m_pig(hud->Find("pig")),
       m_midJiWoObj(hud->Find("midJiWo")),
       xsyd_jiWoBg(m_midJiWoObj->Find("YinDaoUI")),
-      xsyd_effect_point(m_midJiWoObj->Find("effect_point")) {
+      xsyd_effect_point(m_midJiWoObj->Find("effect_point")),
+      setBtn_(hud->Find("setBtn")),
+      taskBar_(hud->Find("down/taskPanl/minObj")),
+      bottomBar_(hud->Find("down/bar")),
+      orderBoard_(m_menuObj->Find("board")),
+      sellButton_(info_yiJianSellPanl->Find("sellBtn")),
+      orderFade_(m_menuObj->GetOrAdd<engine::Group>()),
+      sellFade_(info_yiJianSellPanl->GetOrAdd<engine::Group>()) {
     const engine::ObjectHandle m_chieckItemBtn = m_midJiWoObj->Find("chieckItem");
     for (int nest = 1; ButtonHandle & button : m_chieckWoAddDic) {
         const engine::ObjectHandle copy = AddRow(m_chieckItemBtn, m_midJiWoObj);
@@ -50,6 +81,8 @@ void ShopOverlay::ShowAddFuHaoJiWoEvent(const std::vector<engine::ObjectHandle>&
     PlaceOver(sell, *info_yiJianSellPanl);
     m_scaneMenu = order;
     m_scaneYJ = sell;
+    FadeUnderBars();
+    BoardUpClosedNests();
 }
 
 void ShopOverlay::SetPigObjEvent(const engine::ObjectHandle& pig) {
@@ -70,6 +103,12 @@ void ShopOverlay::UpdateJiWoPosEvent() {
     if (m_scanePig) {
         PlacePig();
     }
+    FadeUnderBars();
+}
+
+void ShopOverlay::FadeUnderBars() {
+    FadeUnder(*orderBoard_, *orderFade_, {taskBar_, bottomBar_});
+    FadeUnder(*sellButton_, *sellFade_, {setBtn_});
 }
 
 void ShopOverlay::FollowShop() {
@@ -88,6 +127,16 @@ void ShopOverlay::SetJiWoEvent() {
     const int built = std::min(UnitFactory::State().MyBuildDic.at(BuildingId::HenHouse), kNestCount);
     for (int nest = 1; nest <= built; ++nest) {
         RefreshNestButton(nest);
+    }
+    BoardUpClosedNests();
+}
+
+void ShopOverlay::BoardUpClosedNests() {
+    const int built = UnitFactory::State().MyBuildDic.at(BuildingId::HenHouse);
+    for (std::size_t index = 0; index < std::min(m_v3List.size(), m_chieckWoAddDic.size()); ++index) {
+        if (const engine::ObjectHandle boards = m_v3List[index]->Find("closed")) {
+            boards->SetActive(std::cmp_greater_equal(index, built));
+        }
     }
 }
 

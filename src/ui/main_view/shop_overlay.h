@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/ui/group.h"
 #include "ui/framework/wiring.h"
 
 namespace OrvModel {
@@ -27,7 +28,8 @@ public:
     /// glides.
     void FollowShop();
 
-    /// Refreshes the buttons of the nests that are built, and leaves the others as they are.
+    /// Refreshes the buttons of the nests that are built, and leaves the others as they are; the others look
+    /// closed.
     void SetJiWoEvent();
     void RefreshNestButton(int nest);
 
@@ -42,6 +44,9 @@ private:
 
     void PlaceTutorialMarks();
     void PlacePig();
+    void FadeUnderBars();
+    /// Shows the boards across the nests that the hen house has no room for yet, and only those.
+    void BoardUpClosedNests();
 
     engine::ObjectHandle m_menuObj;
     engine::ObjectHandle info_yiJianSellPanl;
@@ -50,6 +55,14 @@ private:
     /// "xsyd" is "xin shou yin dao", the tutorial.
     engine::ObjectHandle xsyd_jiWoBg;
     engine::ObjectHandle xsyd_effect_point;
+    /// What the order panel and the sell-all button must not lie on, and the parts of them that matter.
+    engine::ObjectHandle setBtn_;
+    engine::ObjectHandle taskBar_;
+    engine::ObjectHandle bottomBar_;
+    engine::ObjectHandle orderBoard_;
+    engine::ObjectHandle sellButton_;
+    engine::Handle<engine::Group> orderFade_;
+    engine::Handle<engine::Group> sellFade_;
     /// The "+" buttons, by nest from 0.
     std::array<ButtonHandle, kNestCount> m_chieckWoAddDic;
 

@@ -16,7 +16,8 @@ public:
 
     void Awake();
 
-    /// Runs the text on a free line, in a random colour, size and height. Without one it is dropped.
+    /// Runs the text on a free line, in a random colour and size, on the free lane nearest to a random
+    /// height. Without a free line it is dropped.
     void PiaoZiEvent(const std::string& text);
     /// Frees a line.
     static void HitPiaoZi(const engine::ObjectHandle& line) { line->SetActive(false); }

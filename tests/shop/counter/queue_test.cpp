@@ -33,7 +33,7 @@ CustomerClips Clips(const GuKeMode& customer) {
 }
 
 const std::string& Clip(const GuKeMode& customer) {
-    return customer.Owner().Get<engine::Rig>()->Animation();
+    return customer.Figure().Animation();
 }
 
 TEST_F(ShopTest, CustomersWhoMoveUpWalkOnlyToTheirNewSlots) {

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -73,9 +74,16 @@ TEST_F(ScrollingLines, ASeventhLineWhileSixRunIsDropped) {
         Run(fmt::format("line {}", index));
     }
     EXPECT_EQ(Running(), std::vector<bool>(6, true));
+    std::set<float> heights;
     for (int index = 0; index < 6; ++index) {
         EXPECT_EQ(game.Text(Line(index)), fmt::format("line {}", index));
+        heights.insert(game.Find(Line(index))->LocalPosition().y);
+        // The plate is wider than its text, which it lies under.
+        const engine::ObjectHandle line = game.Find(Line(index));
+        EXPECT_GT(line->Find("plate")->GetRect()->size.x, line->Get<engine::Text>()->Layout().extent.x);
     }
+    // Six lines at once lie in six lanes, none over another.
+    EXPECT_EQ(heights.size(), 6U);
     game.Wait(5.1);
     EXPECT_EQ(Running(), std::vector<bool>(6, false));
 }
