@@ -37,7 +37,8 @@ TChannel::TChannel(const IPEndPoint& endPoint, TService& service)
       service_(&service),
       io(std::make_shared<Io>(service.Thread().Context())),
       memoryStream(service.MemoryStreamManager.GetStream("message", kStreamCapacity)),
-      parser(std::make_unique<PacketParser>(packetSizeLength, io->recvBuffer, *memoryStream)) {
+      recvStream(service.MemoryStreamManager.GetStream("message", kStreamCapacity)),
+      parser(std::make_unique<PacketParser>(packetSizeLength, io->recvBuffer, *recvStream)) {
     RemoteAddress = endPoint;
     io->socket.open(asio::ip::tcp::v4());
     Prepare(io->socket);
@@ -49,7 +50,8 @@ TChannel::TChannel(std::shared_ptr<Io> accepted, TService& service)
       service_(&service),
       io(std::move(accepted)),
       memoryStream(service.MemoryStreamManager.GetStream("message", kStreamCapacity)),
-      parser(std::make_unique<PacketParser>(packetSizeLength, io->recvBuffer, *memoryStream)),
+      recvStream(service.MemoryStreamManager.GetStream("message", kStreamCapacity)),
+      parser(std::make_unique<PacketParser>(packetSizeLength, io->recvBuffer, *recvStream)),
       isConnected(true) {
     boost::system::error_code error;
     const auto remote = io->socket.remote_endpoint(error);
@@ -79,7 +81,7 @@ void TChannel::Start() {
     }
     if (!isRecving) {
         isRecving = true;
-        StartRecv();
+        service_->MarkReady(*this);
     }
     MarkNeedStartSend();
 }
@@ -106,8 +108,14 @@ void TChannel::Send(MemoryStream& stream) {
         default:
             throw InvalidOperationError("packet size must be 2 or 4!");
     }
+    if (isOverfull) {
+        return;  // Its end is reported by the next update; what it would send can never go out.
+    }
     io->sendBuffer.Write(prefix);
     io->sendBuffer.Write(stream);
+    if (static_cast<std::uint64_t>(io->sendBuffer.Length()) > service_->MaxUnsentBytes) {
+        isOverfull = true;
+    }
     MarkNeedStartSend();
 }
 
@@ -150,33 +158,46 @@ void TChannel::OnConnectComplete(int error) {
     Start();
 }
 
-void TChannel::StartRecv() {
+bool TChannel::RecvPass() {
+    if (!io || Error != 0) {
+        // A channel that reported an error is left to its owner.
+        return false;
+    }
+    const std::shared_ptr<Component> pin = shared_from_this();
+    std::size_t taken = 0;
     // A read that finds bytes at once is handled here and the loop goes on, so a busy socket never
     // deepens the stack.
-    while (io) {
+    while (io && taken < kMaxRecvBytesPerPass) {
         CircularBuffer& buffer = io->recvBuffer;
         std::uint8_t* target = buffer.Last() + buffer.LastIndex;
-        const auto room = static_cast<std::size_t>(CircularBuffer::ChunkSize - buffer.LastIndex);
+        const auto room = std::min(static_cast<std::size_t>(CircularBuffer::ChunkSize - buffer.LastIndex),
+                                   kMaxRecvBytesPerPass - taken);
         boost::system::error_code error;
+        service_->CountRead();
         const std::size_t count = io->socket.read_some(asio::buffer(target, room), error);
         if (WouldBlock(error)) {
+            if (taken > 0) {
+                return true;
+            }
             if (!isWaitingRecv) {
                 WaitRecv();
             }
-            return;
+            return false;
         }
         if (error == asio::error::eof || (!error && count == 0)) {
             OnError(ErrorCode::ERR_PeerDisconnect);
-            return;
+            return false;
         }
         if (error) {
             OnError(error.value());
-            return;
+            return false;
         }
+        taken += count;
         if (!OnRecvComplete(count)) {
-            return;
+            return false;
         }
     }
+    return io != nullptr && Error == 0;
 }
 
 bool TChannel::OnRecvComplete(std::size_t count) {
@@ -206,13 +227,6 @@ bool TChannel::OnRecvComplete(std::size_t count) {
     return io != nullptr;
 }
 
-void TChannel::PollRecv() {
-    // A channel that reported an error is left to its owner, as it is when its wait ends.
-    if (io && isWaitingRecv && Error == 0) {
-        StartRecv();
-    }
-}
-
 void TChannel::WaitRecv() {
     isWaitingRecv = true;
     IoThread* thread = &service_->Thread();
@@ -224,16 +238,27 @@ void TChannel::WaitRecv() {
                                       return;
                                   }
                                   channel->isWaitingRecv = false;
-                                  code != 0 ? channel->OnError(code) : channel->StartRecv();
+                                  if (code != 0) {
+                                      channel->OnError(code);
+                                  } else if (channel->Error == 0) {
+                                      channel->service_->MarkReady(*channel);
+                                  }
                               });
                           });
 }
 
 void TChannel::StartSend() {
+    const std::shared_ptr<Component> pin = shared_from_this();
+    if (isOverfull) {
+        if (io && !reportedOverfull) {
+            reportedOverfull = true;
+            OnError(ErrorCode::ERR_SendBufferFull);
+        }
+        return;
+    }
     if (!isConnected) {
         return;
     }
-    const std::shared_ptr<Component> pin = shared_from_this();
     while (io) {
         CircularBuffer& buffer = io->sendBuffer;
         const std::int64_t length = buffer.Length();
@@ -292,6 +317,7 @@ void TChannel::OnDispose() {
     io.reset();
     parser.reset();
     service_->MemoryStreamManager.Recycle(std::move(memoryStream));
+    service_->MemoryStreamManager.Recycle(std::move(recvStream));
 }
 
 }  // namespace OrvModel
