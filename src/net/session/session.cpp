@@ -127,15 +127,15 @@ MemoryStream& Session::Stream() const {
 }
 
 void Session::RequireAlive() const {
-    if (IsDisposed() || !channel) {
+    // Without its network component, while that is being disposed, a session can no longer frame anything.
+    if (IsDisposed() || !channel || Network() == nullptr) {
         throw InvalidOperationError(kDisposedText);
     }
 }
 
 void Session::Send(const IMessage& message) {
     RequireAlive();
-    const std::uint16_t opcode = Network() != nullptr ? OpcodeOf(message) : 0;
-    Send(opcode, message);
+    Send(OpcodeOf(message), message);
 }
 
 void Session::Send(std::uint16_t opcode, const IProtoMessage& message) {
@@ -196,10 +196,20 @@ void Session::PendingCall::Complete(std::shared_ptr<IResponse> response) const {
     }
 }
 
+std::int32_t Session::NextRpcId() {
+    // Wraps as a 32-bit counter does, through the negative ids; 0 means no call.
+    auto next = static_cast<std::int32_t>(static_cast<std::uint32_t>(RpcId) + 1U);
+    if (next == 0) {
+        next = 1;
+    }
+    RpcId = next;
+    return next;
+}
+
 OrvTask<std::shared_ptr<IResponse>> Session::StartCall(IRequest& request, const CancellationToken* token,
                                                        bool throwOnError) {
     RequireAlive();
-    const std::int32_t rpcId = ++RpcId;
+    const std::int32_t rpcId = NextRpcId();
     const OrvTaskCompletionSource<std::shared_ptr<IResponse>> source;
     requestCallback.insert_or_assign(rpcId, PendingCall{source, &typeid(request), throwOnError});
     if (token != nullptr) {
@@ -233,6 +243,7 @@ void Session::Run(MemoryStream& memoryStream) {
     std::uint16_t opcode = 0;
     std::shared_ptr<IProtoMessage> message;
     bool isResponse = false;
+    bool isHotfix = false;
     NetworkComponent* network = Network();
     if (network == nullptr) {
         return;
@@ -244,19 +255,15 @@ void Session::Run(MemoryStream& memoryStream) {
         opcode =
             static_cast<std::uint16_t>(bytes[Packet::OpcodeIndex] | (bytes[Packet::OpcodeIndex + 1] << 8));
         if (OpcodeHelper::IsClientHotfixMessage(opcode)) {
-            const Ref<SessionCallbackComponent> callback = GetComponent<SessionCallbackComponent>();
-            if (!callback || !callback->MessageCallback) {
-                throw InvalidOperationError(
-                    fmt::format("no SessionCallbackComponent for opcode {0}", opcode));
+            // Not decoded here, so nothing about it is the packet's fault: what fails is logged by `OnRead`.
+            isHotfix = true;
+        } else {
+            auto [prototype, response] = Prototype(opcode);
+            isResponse = response;
+            message = network->MessagePacker->DeserializeFrom(std::move(prototype), memoryStream);
+            if (OpcodeHelper::IsNeedDebugLogMessage(opcode)) {
+                Log::Info(message->Dump());
             }
-            callback->MessageCallback(*this, opcode, memoryStream);
-            return;
-        }
-        auto [prototype, response] = Prototype(opcode);
-        isResponse = response;
-        message = network->MessagePacker->DeserializeFrom(std::move(prototype), memoryStream);
-        if (OpcodeHelper::IsNeedDebugLogMessage(opcode)) {
-            Log::Info(message->Dump());
         }
     } catch (const std::exception& error) {
         const std::optional<IPEndPoint> remote = RemoteAddress();
@@ -267,6 +274,14 @@ void Session::Run(MemoryStream& memoryStream) {
         return;
     }
 
+    if (isHotfix) {
+        const Ref<SessionCallbackComponent> callback = GetComponent<SessionCallbackComponent>();
+        if (!callback || !callback->MessageCallback) {
+            throw InvalidOperationError(fmt::format("no SessionCallbackComponent for opcode {0}", opcode));
+        }
+        callback->MessageCallback(*this, opcode, memoryStream);
+        return;
+    }
     if (isResponse) {
         // Known to be a response, through a single line of bases.
         const auto* response = static_cast<const IResponse*>(message.get());

@@ -27,7 +27,8 @@ class OpcodeTypeComponent;
 /// brings about. Sessions come from the object pool.
 class Session : public Entity {
 public:
-    /// The last call id handed out, shared by every session; the first call uses 1.
+    /// The last call id handed out, shared by every session; the first call uses 1. It wraps as a 32-bit
+    /// counter does and skips 0.
     static inline std::int32_t RpcId = 0;
 
     void Awake(std::shared_ptr<AChannel> channel);
@@ -87,6 +88,7 @@ private:
     OrvTask<std::shared_ptr<IResponse>> StartCall(IRequest& request, const CancellationToken* token,
                                                   bool throwOnError);
     void RequireAlive() const;
+    static std::int32_t NextRpcId();
 
     std::shared_ptr<AChannel> channel;
     /// In the order of the calls, which is the order in which a closing session fails them.
