@@ -101,6 +101,10 @@ void PingThroughSessions(benchmark::State& state) {
     for (int i = 0; i < kInFlight; ++i) {
         KeepPinging(session, &answered, &stopping);
     }
+    // Connected and answering before the clock starts, as the bare pair is.
+    while (answered < kInFlight && session) {
+        RunFrame();
+    }
     for (auto _ : state) {
         const std::int64_t goal = answered + kPingsPerIteration;
         while (answered < goal && session) {

@@ -199,6 +199,51 @@ void WriteNested(CodedOutput& output, int number, const IProtoMessage* message) 
     message->WriteTo(output);
 }
 
+std::uint8_t* WriteDelimiter(std::uint8_t* target, int number, std::size_t length) {
+    target = Wire::WriteTagToArray(number, Wire::WIRETYPE_LENGTH_DELIMITED, target);
+    return CodedOutput::WriteVarint64ToArray(length, target);
+}
+
+std::uint8_t* Write(std::uint8_t* target, int number, std::int64_t value) {
+    return value == 0 ? target : Wire::WriteInt64ToArray(number, value, target);
+}
+
+std::uint8_t* Write(std::uint8_t* target, int number, std::int32_t value) {
+    return Write(target, number, std::int64_t{value});
+}
+
+std::uint8_t* Write(std::uint8_t* target, int number, float value) {
+    return IsDefault(value) ? target : Wire::WriteFloatToArray(number, value, target);
+}
+
+std::uint8_t* Write(std::uint8_t* target, int number, const std::string& value) {
+    if (value.empty()) {
+        return target;
+    }
+    target = WriteDelimiter(target, number, value.size());
+    return CodedOutput::WriteRawToArray(value.data(), static_cast<int>(value.size()), target);
+}
+
+std::uint8_t* Write(std::uint8_t* target, int number, const Secret& value) {
+    return Write(target, number, value.Reveal());
+}
+
+std::uint8_t* Write(std::uint8_t* target, int number, const std::vector<float>& values) {
+    if (values.empty()) {
+        return target;
+    }
+    target = WriteDelimiter(target, number, values.size() * Wire::kFloatSize);
+    for (const float value : values) {
+        target = Wire::WriteFloatNoTagToArray(value, target);
+    }
+    return target;
+}
+
+std::uint8_t* WriteNested(std::uint8_t* target, int number, const IProtoMessage* message) {
+    target = WriteDelimiter(target, number, RequireElement(message).CalculateSize());
+    return message->WriteToArray(target);
+}
+
 bool Read(CodedInput& input, std::uint32_t tag, std::int64_t& value) {
     if (!Is(tag, Wire::WIRETYPE_VARINT)) {
         return false;

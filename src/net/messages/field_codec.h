@@ -28,6 +28,14 @@ void Write(CodedOutput& output, int number, const std::string& value);
 void Write(CodedOutput& output, int number, const Secret& value);
 void Write(CodedOutput& output, int number, const std::vector<float>& values);
 
+// The same into a byte array with room for them; each returns the end of what it wrote.
+std::uint8_t* Write(std::uint8_t* target, int number, std::int64_t value);
+std::uint8_t* Write(std::uint8_t* target, int number, std::int32_t value);
+std::uint8_t* Write(std::uint8_t* target, int number, float value);
+std::uint8_t* Write(std::uint8_t* target, int number, const std::string& value);
+std::uint8_t* Write(std::uint8_t* target, int number, const Secret& value);
+std::uint8_t* Write(std::uint8_t* target, int number, const std::vector<float>& values);
+
 bool Read(CodedInput& input, std::uint32_t tag, std::int64_t& value);
 bool Read(CodedInput& input, std::uint32_t tag, std::int32_t& value);
 bool Read(CodedInput& input, std::uint32_t tag, float& value);
@@ -42,6 +50,7 @@ void SkipLastField(CodedInput& input, std::uint32_t tag);
 
 std::size_t NestedSize(int number, const IProtoMessage* message);
 void WriteNested(CodedOutput& output, int number, const IProtoMessage* message);
+std::uint8_t* WriteNested(std::uint8_t* target, int number, const IProtoMessage* message);
 bool IsLengthDelimited(std::uint32_t tag);
 void ReadNested(CodedInput& input, IProtoMessage& message);
 
@@ -59,6 +68,14 @@ void Write(CodedOutput& output, int number, const Repeated<T>& messages) {
     for (const auto& message : messages) {
         WriteNested(output, number, message.get());
     }
+}
+
+template <class T>
+std::uint8_t* Write(std::uint8_t* target, int number, const Repeated<T>& messages) {
+    for (const auto& message : messages) {
+        target = WriteNested(target, number, message.get());
+    }
+    return target;
 }
 
 template <class T>

@@ -25,6 +25,9 @@ public:
     virtual void MergeFrom(CodedInput& input) = 0;
     virtual void WriteTo(CodedOutput& output) const = 0;
     virtual std::size_t CalculateSize() const = 0;
+    /// Writes the encoding at `target`, which has room for `CalculateSize()` bytes, and returns its end.
+    /// Without a stream in between, which costs more than the few bytes of most bodies.
+    virtual std::uint8_t* WriteToArray(std::uint8_t* target) const;
 
     /// A copy that shares nothing with this one.
     virtual std::shared_ptr<IProtoMessage> Clone() const = 0;

@@ -69,6 +69,13 @@ void ProtoMessage<Self, Kind>::WriteTo(CodedOutput& output) const {
 }
 
 template <class Self, class Kind>
+std::uint8_t* ProtoMessage<Self, Kind>::WriteToArray(std::uint8_t* target) const {
+    detail::ForEachMessageField<Self>(
+        [&](auto field) { target = FieldCodec::Write(target, field.number, AsSelf().*field.pointer); });
+    return target;
+}
+
+template <class Self, class Kind>
 std::size_t ProtoMessage<Self, Kind>::CalculateSize() const {
     std::size_t size = 0;
     detail::ForEachMessageField<Self>(

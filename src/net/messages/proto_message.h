@@ -66,6 +66,7 @@ public:
     void MergeFrom(CodedInput& input) final;
     void WriteTo(CodedOutput& output) const final;
     std::size_t CalculateSize() const final;
+    std::uint8_t* WriteToArray(std::uint8_t* target) const final;
     std::shared_ptr<IProtoMessage> Clone() const final;
     std::string Dump() const final;
     std::string ToString() const final;

@@ -62,16 +62,37 @@ int ToIndex(std::size_t size) {
 
 /// Writes exactly `size` bytes of the message at `target`.
 void WriteExactly(const IProtoMessage& message, std::uint8_t* target, std::size_t size) {
-    google::protobuf::io::ArrayOutputStream array(target, ToIndex(size));
-    google::protobuf::io::CodedOutputStream output(&array);
-    message.WriteTo(output);
-    output.Trim();
-    if (output.HadError() || static_cast<std::size_t>(output.ByteCount()) != size) {
+    ToIndex(size);
+    if (static_cast<std::size_t>(message.WriteToArray(target) - target) != size) {
         throw OutOfSpaceError("A message wrote a different number of bytes than it had measured.");
     }
 }
 
 }  // namespace
+
+}  // namespace OrvModel::ProtobufHelper
+
+namespace OrvModel {
+
+// Through a stream, for a message that has no writer of its own.
+std::uint8_t* IProtoMessage::WriteToArray(std::uint8_t* target) const {
+    const std::size_t size = CalculateSize();
+    if (size > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        throw std::out_of_range("A message body is limited to 2 GB.");
+    }
+    google::protobuf::io::ArrayOutputStream array(target, static_cast<int>(size));
+    google::protobuf::io::CodedOutputStream output(&array);
+    WriteTo(output);
+    output.Trim();
+    if (output.HadError()) {
+        throw OutOfSpaceError("A message wrote more bytes than it had measured.");
+    }
+    return target + output.ByteCount();
+}
+
+}  // namespace OrvModel
+
+namespace OrvModel::ProtobufHelper {
 
 void MergeFrom(IProtoMessage* message, std::span<const std::uint8_t> data, int offset, int end) {
     RequireArgument(message, "message");

@@ -177,8 +177,15 @@ bool TChannel::RecvPass() {
         const std::size_t count = io->socket.read_some(asio::buffer(target, room), error);
         if (WouldBlock(error)) {
             if (taken > 0) {
+                emptyPasses = 0;
                 return true;
             }
+            // A conversation usually goes on: waiting for the I/O thread to say so would cost a round trip
+            // through it for every answer. A channel that stays quiet is left to the I/O thread.
+            if (++emptyPasses < kEmptyPassesBeforeWait) {
+                return true;
+            }
+            emptyPasses = 0;
             if (!isWaitingRecv) {
                 WaitRecv();
             }
@@ -256,7 +263,8 @@ void TChannel::StartSend() {
         }
         return;
     }
-    if (!isConnected) {
+    // A channel that reported an error is left to its owner.
+    if (!isConnected || Error != 0) {
         return;
     }
     while (io) {

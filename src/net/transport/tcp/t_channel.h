@@ -39,13 +39,15 @@ public:
     void StartSend();
     bool IsOverfull() const { return isOverfull; }
     /// Reads what has arrived, up to `kMaxRecvBytesPerPass`, and hands over every packet it completes. True
-    /// when the channel should be read again in the next frame without waiting: it found bytes, so more are
-    /// likely. Once a read finds nothing, the I/O thread waits for the socket and marks the channel again.
+    /// when the channel should be read again in the next frame without waiting: it found bytes lately, so more
+    /// are likely. After `kEmptyPassesBeforeWait` passes that found nothing, the I/O thread waits for the
+    /// socket and marks the channel again, so an idle connection costs no read.
     bool RecvPass();
 
     /// What one channel may read in one frame, so that a peer that never stops sending cannot hold the frame;
     /// the rest waits in the socket, and a peer that sends faster than this is slowed.
     static constexpr std::size_t kMaxRecvBytesPerPass = 64 * 1024;
+    static constexpr int kEmptyPassesBeforeWait = 4;
 
     /// Whether the service has the channel in its list of channels to send on.
     bool needStartSend = false;
@@ -84,6 +86,8 @@ private:
     bool reportedOverfull = false;
     /// A wait for bytes to read is pending on the I/O thread.
     bool isWaitingRecv = false;
+    /// Passes in a row that found nothing to read.
+    int emptyPasses = 0;
 };
 
 }  // namespace OrvModel
