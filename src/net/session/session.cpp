@@ -43,7 +43,7 @@ std::runtime_error SessionClosed(const IResponse& response) {
 }  // namespace
 
 void Session::Awake(std::shared_ptr<AChannel> channel) {
-    requestCallback.clear();
+    requestCallback.Clear();
     network_ = GetParent<NetworkComponent>();
     table_ = nullptr;
     knownClasses_ = {};
@@ -95,15 +95,16 @@ std::uint16_t Session::OpcodeOf(const IProtoMessage& message) {
 }
 
 std::pair<std::shared_ptr<IProtoMessage>, bool> Session::Prototype(std::uint16_t opcode) {
-    // The table's own lookup: its prototypes are new after every load pass.
-    const std::shared_ptr<IProtoMessage>& prototype = Table().GetInstance(opcode);
+    // The table's prototypes are new after every load pass, which its generation tells.
+    OpcodeTypeComponent& table = Table();
     for (const KnownPrototype& known : knownPrototypes_) {
-        if (known.prototype == prototype.get()) {
-            return {prototype, known.isResponse};
+        if (known.opcode == opcode && known.generation == table.Generation() && known.prototype) {
+            return {known.prototype, known.isResponse};
         }
     }
+    const std::shared_ptr<IProtoMessage>& prototype = table.GetInstance(opcode);
     const bool isResponse = dynamic_cast<const IResponse*>(prototype.get()) != nullptr;
-    knownPrototypes_[opcode % kKnownCount] = {prototype.get(), isResponse};
+    knownPrototypes_[opcode % kKnownCount] = {table.Generation(), opcode, prototype, isResponse};
     return {prototype, isResponse};
 }
 
@@ -135,24 +136,21 @@ void Session::RequireAlive() const {
 
 void Session::Send(const IMessage& message) {
     RequireAlive();
-    Send(OpcodeOf(message), message);
+    SendAlive(OpcodeOf(message), message);
 }
 
 void Session::Send(std::uint16_t opcode, const IProtoMessage& message) {
     RequireAlive();
+    SendAlive(opcode, message);
+}
+
+void Session::SendAlive(std::uint16_t opcode, const IProtoMessage& message) {
     if (OpcodeHelper::IsNeedDebugLogMessage(opcode) && !OpcodeHelper::IsClientHotfixMessage(opcode)) {
         Log::Info(message.Dump());
     }
-    MemoryStream& stream = channel->Stream();
-    stream.Seek(Packet::MessageIndex);
-    stream.SetLength(Packet::MessageIndex);
-    Network()->MessagePacker->SerializeTo(message, stream);
-    stream.Seek(0);
     opcodeBytes[0] = static_cast<std::uint8_t>(opcode);
     opcodeBytes[1] = static_cast<std::uint8_t>(opcode >> 8);
-    stream.GetBuffer()[0] = opcodeBytes[0];
-    stream.GetBuffer()[1] = opcodeBytes[1];
-    channel->Send(stream);
+    channel->SendMessage(opcode, message, *network_.Get()->MessagePacker);
 }
 
 void Session::Send(MemoryStream& stream) {
@@ -162,7 +160,7 @@ void Session::Send(MemoryStream& stream) {
 
 void Session::Reply(const IResponse& message) {
     RequireAlive();
-    Send(message);
+    SendAlive(OpcodeOf(message), message);
 }
 
 OrvTask<std::shared_ptr<IResponse>> Session::Call(IRequest& request) {
@@ -211,19 +209,19 @@ OrvTask<std::shared_ptr<IResponse>> Session::StartCall(IRequest& request, const 
     RequireAlive();
     const std::int32_t rpcId = NextRpcId();
     const OrvTaskCompletionSource<std::shared_ptr<IResponse>> source;
-    requestCallback.insert_or_assign(rpcId, PendingCall{source, &typeid(request), throwOnError});
+    requestCallback.InsertOrAssign(rpcId, PendingCall{source, &typeid(request), throwOnError});
     if (token != nullptr) {
         token->Register([self = Ref<Session>(this), rpcId] {
             if (Session* session = self.Get()) {
-                session->requestCallback.erase(rpcId);
+                session->requestCallback.Erase(rpcId);
             }
         });
     }
     request.RpcId = rpcId;
     try {
-        Send(request);
+        SendAlive(OpcodeOf(request), request);
     } catch (...) {
-        requestCallback.erase(rpcId);
+        requestCallback.Erase(rpcId);
         throw;
     }
     return source.Task();
@@ -285,14 +283,12 @@ void Session::Run(MemoryStream& memoryStream) {
     if (isResponse) {
         // Known to be a response, through a single line of bases.
         const auto* response = static_cast<const IResponse*>(message.get());
-        const auto found = requestCallback.find(response->RpcId);
-        if (found == requestCallback.end()) {
+        std::optional<PendingCall> call = requestCallback.Take(response->RpcId);
+        if (!call) {
             throw InvalidOperationError("not found rpc, response message: " + message->Dump());
         }
-        const PendingCall call = std::move(found->second);
-        requestCallback.erase(found);
         // The decoded object is the opcode's prototype, which the next response would overwrite.
-        call.Complete(std::static_pointer_cast<IResponse>(message->Clone()));
+        call->Complete(std::static_pointer_cast<IResponse>(message->Clone()));
         return;
     }
     network->MessageDispatcher->Dispatch(Ref<Session>(this), opcode, message);
@@ -307,8 +303,7 @@ void Session::OnDispose() {
     // Taken out first: a routine that a failed call resumes may start a new session, and must find this one
     // finished.
     std::shared_ptr<AChannel> closing = std::move(channel);
-    std::vector<std::pair<std::int32_t, PendingCall>> pending(requestCallback.begin(), requestCallback.end());
-    requestCallback.clear();
+    std::vector<std::pair<std::int32_t, PendingCall>> pending = requestCallback.TakeAll();
     const int error = closing ? closing->Error : 0;
     if (closing) {
         closing->Dispose();

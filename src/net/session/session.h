@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <typeinfo>
@@ -13,6 +12,7 @@
 #include "core/async/task.h"
 #include "core/components/entity.h"
 #include "net/messages/message.h"
+#include "net/session/call_table.h"
 #include "net/transport/channel.h"
 
 namespace OrvModel {
@@ -62,7 +62,7 @@ public:
     std::optional<IPEndPoint> RemoteAddress() const;
     OrvModel::ChannelType ChannelType() const;
     MemoryStream& Stream() const;
-    std::size_t PendingCallCount() const { return requestCallback.size(); }
+    std::size_t PendingCallCount() const { return requestCallback.Size(); }
 
 protected:
     void OnDispose() override;
@@ -88,19 +88,24 @@ private:
     OrvTask<std::shared_ptr<IResponse>> StartCall(IRequest& request, const CancellationToken* token,
                                                   bool throwOnError);
     void RequireAlive() const;
+    /// `Send` once the session is known to be alive.
+    void SendAlive(std::uint16_t opcode, const IProtoMessage& message);
     static std::int32_t NextRpcId();
 
     std::shared_ptr<AChannel> channel;
     /// In the order of the calls, which is the order in which a closing session fails them.
-    std::map<std::int32_t, PendingCall> requestCallback;
+    CallTable<PendingCall> requestCallback;
     std::uint8_t opcodeBytes[2] = {};
 
     struct KnownClass {
         const std::type_info* type = nullptr;
         std::uint16_t opcode = 0;
     };
+    /// A prototype found lately, valid while the table has not been loaded anew.
     struct KnownPrototype {
-        const IProtoMessage* prototype = nullptr;
+        std::uint64_t generation = 0;
+        std::uint16_t opcode = 0;
+        std::shared_ptr<IProtoMessage> prototype;
         bool isResponse = false;
     };
     static constexpr std::size_t kKnownCount = 4;

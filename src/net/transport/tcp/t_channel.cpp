@@ -9,6 +9,8 @@
 #include "core/log/log.h"
 #include "net/config/error_code.h"
 #include "net/framing/memory_stream.h"
+#include "net/messages/message_packer.h"
+#include "net/messages/protobuf_helper.h"
 #include "net/transport/io_thread.h"
 #include "net/transport/tcp/t_io.h"
 #include "net/transport/tcp/t_service.h"
@@ -114,6 +116,44 @@ void TChannel::Send(MemoryStream& stream) {
     io->sendBuffer.Write(prefix);
     io->sendBuffer.Write(stream);
     if (static_cast<std::uint64_t>(io->sendBuffer.Length()) > service_->MaxUnsentBytes) {
+        isOverfull = true;
+    }
+    MarkNeedStartSend();
+}
+
+void TChannel::SendMessage(std::uint16_t opcode, const IProtoMessage& message, IMessagePacker& packer) {
+    if (!io) {
+        throw InvalidOperationError("TChannel已经被Dispose, 不能发送消息");
+    }
+    CircularBuffer& buffer = io->sendBuffer;
+    if (!packer.WritesOwnEncoding() || isOverfull || buffer.ChunkCount() == 0 ||
+        (packetSizeLength != Packet::PacketSizeLength2 && packetSizeLength != Packet::PacketSizeLength4)) {
+        AChannel::SendMessage(opcode, message, packer);
+        return;
+    }
+    // Within one chunk a packet is far below either size limit.
+    const std::size_t length = Packet::MessageIndex + message.CalculateSize();
+    const std::size_t whole = static_cast<std::size_t>(packetSizeLength) + length;
+    if (whole > static_cast<std::size_t>(CircularBuffer::ChunkSize - buffer.LastIndex)) {
+        AChannel::SendMessage(opcode, message, packer);
+        return;
+    }
+    std::uint8_t* target = buffer.Last() + buffer.LastIndex;
+    const std::span<std::uint8_t> prefix(target, static_cast<std::size_t>(packetSizeLength));
+    if (packetSizeLength == Packet::PacketSizeLength2) {
+        ByteHelper::WriteTo(prefix, 0, static_cast<std::uint16_t>(length));
+    } else {
+        ByteHelper::WriteTo(prefix, 0, static_cast<std::int32_t>(length));
+    }
+    std::uint8_t* packet = target + packetSizeLength;
+    packet[Packet::OpcodeIndex] = static_cast<std::uint8_t>(opcode);
+    packet[Packet::OpcodeIndex + 1] = static_cast<std::uint8_t>(opcode >> 8);
+    if (message.WriteToArray(packet + Packet::MessageIndex) != target + whole) {
+        // Nothing is taken: the bytes lie past the buffer's end.
+        throw OutOfSpaceError("A message wrote a different number of bytes than it had measured.");
+    }
+    buffer.LastIndex += static_cast<int>(whole);
+    if (static_cast<std::uint64_t>(buffer.Length()) > service_->MaxUnsentBytes) {
         isOverfull = true;
     }
     MarkNeedStartSend();

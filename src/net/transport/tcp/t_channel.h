@@ -31,6 +31,8 @@ public:
     void Start() override;
     /// Appends one size-prefixed packet to the send buffer. The service's `Update` sends it.
     void Send(MemoryStream& stream) override;
+    /// Writes a small packet straight into the send buffer when the packer allows it.
+    void SendMessage(std::uint16_t opcode, const IProtoMessage& message, IMessagePacker& packer) override;
 
     bool IsSending() const { return isSending; }
     bool IsConnected() const { return isConnected; }
@@ -39,9 +41,9 @@ public:
     void StartSend();
     bool IsOverfull() const { return isOverfull; }
     /// Reads what has arrived, up to `kMaxRecvBytesPerPass`, and hands over every packet it completes. True
-    /// when the channel should be read again in the next frame without waiting: it found bytes lately, so more
-    /// are likely. After `kEmptyPassesBeforeWait` passes that found nothing, the I/O thread waits for the
-    /// socket and marks the channel again, so an idle connection costs no read.
+    /// when the channel should be read again in the next frame without waiting: it found bytes lately, so
+    /// more are likely. After `kEmptyPassesBeforeWait` passes that found nothing, the I/O thread waits for
+    /// the socket and marks the channel again, so an idle connection costs no read.
     bool RecvPass();
 
     /// What one channel may read in one frame, so that a peer that never stops sending cannot hold the frame;
