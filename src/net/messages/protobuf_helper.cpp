@@ -100,6 +100,9 @@ void MergeFrom(IProtoMessage* message, std::span<const std::uint8_t> data, int o
         throw std::out_of_range("The range [" + std::to_string(offset) + ", " + std::to_string(end) +
                                 ") is outside the " + std::to_string(data.size()) + " bytes given.");
     }
+    if (message->MergeIntegersFrom(data.data() + offset, static_cast<std::size_t>(end - offset))) {
+        return;
+    }
     // A stream of our own over the bytes costs nothing, and lets a decode run inside another.
     google::protobuf::io::CodedInputStream input(data.data() + offset, end - offset);
     input.SetRecursionLimit(kRecursionLimit);
