@@ -78,6 +78,10 @@ private:
     };
 
     typename std::vector<Entry>::iterator LowerBound(std::int32_t id) {
+        // Answers mostly come in the order of their calls: the oldest call is tried first.
+        if (head_ < entries_.size() && entries_[head_].id >= id) {
+            return entries_.begin() + static_cast<std::ptrdiff_t>(head_);
+        }
         return std::lower_bound(entries_.begin() + static_cast<std::ptrdiff_t>(head_), entries_.end(), id,
                                 [](const Entry& entry, std::int32_t wanted) { return entry.id < wanted; });
     }

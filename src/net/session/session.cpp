@@ -127,30 +127,32 @@ MemoryStream& Session::Stream() const {
     return channel->Stream();
 }
 
-void Session::RequireAlive() const {
+NetworkComponent& Session::RequireAlive() const {
     // Without its network component, while that is being disposed, a session can no longer frame anything.
-    if (IsDisposed() || !channel || Network() == nullptr) {
+    NetworkComponent* network = IsDisposed() || !channel ? nullptr : Network();
+    if (network == nullptr) {
         throw InvalidOperationError(kDisposedText);
     }
+    return *network;
 }
 
 void Session::Send(const IMessage& message) {
-    RequireAlive();
-    SendAlive(OpcodeOf(message), message);
+    NetworkComponent& network = RequireAlive();
+    SendAlive(network, OpcodeOf(message), message);
 }
 
 void Session::Send(std::uint16_t opcode, const IProtoMessage& message) {
-    RequireAlive();
-    SendAlive(opcode, message);
+    NetworkComponent& network = RequireAlive();
+    SendAlive(network, opcode, message);
 }
 
-void Session::SendAlive(std::uint16_t opcode, const IProtoMessage& message) {
+void Session::SendAlive(NetworkComponent& network, std::uint16_t opcode, const IProtoMessage& message) {
     if (OpcodeHelper::IsNeedDebugLogMessage(opcode) && !OpcodeHelper::IsClientHotfixMessage(opcode)) {
         Log::Info(message.Dump());
     }
     opcodeBytes[0] = static_cast<std::uint8_t>(opcode);
     opcodeBytes[1] = static_cast<std::uint8_t>(opcode >> 8);
-    channel->SendMessage(opcode, message, *network_.Get()->MessagePacker);
+    channel->SendMessage(opcode, message, *network.MessagePacker);
 }
 
 void Session::Send(MemoryStream& stream) {
@@ -159,8 +161,8 @@ void Session::Send(MemoryStream& stream) {
 }
 
 void Session::Reply(const IResponse& message) {
-    RequireAlive();
-    SendAlive(OpcodeOf(message), message);
+    NetworkComponent& network = RequireAlive();
+    SendAlive(network, OpcodeOf(message), message);
 }
 
 OrvTask<std::shared_ptr<IResponse>> Session::Call(IRequest& request) {
@@ -206,7 +208,7 @@ std::int32_t Session::NextRpcId() {
 
 OrvTask<std::shared_ptr<IResponse>> Session::StartCall(IRequest& request, const CancellationToken* token,
                                                        bool throwOnError) {
-    RequireAlive();
+    NetworkComponent& network = RequireAlive();
     const std::int32_t rpcId = NextRpcId();
     const OrvTaskCompletionSource<std::shared_ptr<IResponse>> source;
     requestCallback.InsertOrAssign(rpcId, PendingCall{source, &typeid(request), throwOnError});
@@ -219,7 +221,7 @@ OrvTask<std::shared_ptr<IResponse>> Session::StartCall(IRequest& request, const 
     }
     request.RpcId = rpcId;
     try {
-        SendAlive(OpcodeOf(request), request);
+        SendAlive(network, OpcodeOf(request), request);
     } catch (...) {
         requestCallback.Erase(rpcId);
         throw;

@@ -87,9 +87,10 @@ private:
     OpcodeTypeComponent& Table();
     OrvTask<std::shared_ptr<IResponse>> StartCall(IRequest& request, const CancellationToken* token,
                                                   bool throwOnError);
-    void RequireAlive() const;
+    /// The network component, or the throw of a disposed session.
+    NetworkComponent& RequireAlive() const;
     /// `Send` once the session is known to be alive.
-    void SendAlive(std::uint16_t opcode, const IProtoMessage& message);
+    void SendAlive(NetworkComponent& network, std::uint16_t opcode, const IProtoMessage& message);
     static std::int32_t NextRpcId();
 
     std::shared_ptr<AChannel> channel;
