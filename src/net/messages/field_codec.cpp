@@ -130,14 +130,6 @@ const IProtoMessage& RequireElement(const IProtoMessage* message) {
 
 }  // namespace
 
-std::size_t Size(int number, std::int64_t value) {
-    return value == 0 ? 0 : TagSize(number) + Wire::Int64Size(value);
-}
-
-std::size_t Size(int number, std::int32_t value) {
-    return Size(number, std::int64_t{value});
-}
-
 std::size_t Size(int number, float value) {
     return IsDefault(value) ? 0 : TagSize(number) + Wire::kFloatSize;
 }
@@ -202,14 +194,6 @@ void WriteNested(CodedOutput& output, int number, const IProtoMessage* message) 
 std::uint8_t* WriteDelimiter(std::uint8_t* target, int number, std::size_t length) {
     target = Wire::WriteTagToArray(number, Wire::WIRETYPE_LENGTH_DELIMITED, target);
     return CodedOutput::WriteVarint64ToArray(length, target);
-}
-
-std::uint8_t* Write(std::uint8_t* target, int number, std::int64_t value) {
-    return value == 0 ? target : Wire::WriteInt64ToArray(number, value, target);
-}
-
-std::uint8_t* Write(std::uint8_t* target, int number, std::int32_t value) {
-    return Write(target, number, std::int64_t{value});
 }
 
 std::uint8_t* Write(std::uint8_t* target, int number, float value) {

@@ -94,18 +94,17 @@ std::uint16_t Session::OpcodeOf(const IProtoMessage& message) {
     return opcode;
 }
 
-std::pair<std::shared_ptr<IProtoMessage>, bool> Session::Prototype(std::uint16_t opcode) {
+const Session::KnownPrototype& Session::Prototype(std::uint16_t opcode) {
     // The table's prototypes are new after every load pass, which its generation tells.
     OpcodeTypeComponent& table = Table();
-    for (const KnownPrototype& known : knownPrototypes_) {
-        if (known.opcode == opcode && known.generation == table.Generation() && known.prototype) {
-            return {known.prototype, known.isResponse};
-        }
+    KnownPrototype& slot = knownPrototypes_[opcode % kKnownCount];
+    if (slot.opcode == opcode && slot.generation == table.Generation() && slot.prototype) {
+        return slot;
     }
     const std::shared_ptr<IProtoMessage>& prototype = table.GetInstance(opcode);
-    const bool isResponse = dynamic_cast<const IResponse*>(prototype.get()) != nullptr;
-    knownPrototypes_[opcode % kKnownCount] = {table.Generation(), opcode, prototype, isResponse};
-    return {prototype, isResponse};
+    slot = {table.Generation(), opcode, prototype,
+            dynamic_cast<const IResponse*>(prototype.get()) != nullptr};
+    return slot;
 }
 
 void Session::SetError(int error) {
@@ -258,9 +257,9 @@ void Session::Run(MemoryStream& memoryStream) {
             // Not decoded here, so nothing about it is the packet's fault: what fails is logged by `OnRead`.
             isHotfix = true;
         } else {
-            auto [prototype, response] = Prototype(opcode);
-            isResponse = response;
-            message = network->MessagePacker->DeserializeFrom(std::move(prototype), memoryStream);
+            const KnownPrototype& known = Prototype(opcode);
+            isResponse = known.isResponse;
+            message = network->MessagePacker->DeserializeFrom(known.prototype, memoryStream);
             if (OpcodeHelper::IsNeedDebugLogMessage(opcode)) {
                 Log::Info(message->Dump());
             }

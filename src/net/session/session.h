@@ -82,8 +82,9 @@ private:
     /// The opcode of a message class, from the network component's table. Remembered for the classes seen
     /// last: looking a class up by its name is slow.
     std::uint16_t OpcodeOf(const IProtoMessage& message);
-    /// The prototype of an opcode, and whether it is a response.
-    std::pair<std::shared_ptr<IProtoMessage>, bool> Prototype(std::uint16_t opcode);
+    struct KnownPrototype;
+    /// The prototype of an opcode, and whether it is a response; valid until the next lookup.
+    const KnownPrototype& Prototype(std::uint16_t opcode);
     OpcodeTypeComponent& Table();
     OrvTask<std::shared_ptr<IResponse>> StartCall(IRequest& request, const CancellationToken* token,
                                                   bool throwOnError);
