@@ -19,22 +19,23 @@ public:
     std::size_t Size() const { return live_; }
     bool Empty() const { return live_ == 0; }
 
-    /// Replaces a call under the same id.
-    void InsertOrAssign(std::int32_t id, Value value) {
+    /// A new call under the id, made in place, replacing any call under the same id. The reference holds
+    /// until the table next changes.
+    Value& Emplace(std::int32_t id) {
         if (entries_.empty() || entries_.back().id < id) {
-            entries_.push_back({id, std::move(value)});
+            entries_.emplace_back(id);
             ++live_;
-            return;
+            return entries_.back().value.emplace();
         }
         // Only after the ids wrapped, or for an id that is in the table already.
-        const auto at = LowerBound(id);
+        auto at = LowerBound(id);
         if (at != entries_.end() && at->id == id) {
             live_ += at->value ? 0 : 1;
-            at->value = std::move(value);
-            return;
+            return at->value.emplace();
         }
-        entries_.insert(at, Entry{id, std::move(value)});
+        at = entries_.emplace(at, id);
         ++live_;
+        return at->value.emplace();
     }
 
     /// Takes the call out; empty when there is none.
@@ -73,6 +74,8 @@ public:
 
 private:
     struct Entry {
+        explicit Entry(std::int32_t id) : id(id) {}
+
         std::int32_t id;
         std::optional<Value> value;
     };

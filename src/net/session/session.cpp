@@ -209,8 +209,11 @@ OrvTask<std::shared_ptr<IResponse>> Session::StartCall(IRequest& request, const 
                                                        bool throwOnError) {
     NetworkComponent& network = RequireAlive();
     const std::int32_t rpcId = NextRpcId();
-    const OrvTaskCompletionSource<std::shared_ptr<IResponse>> source;
-    requestCallback.InsertOrAssign(rpcId, PendingCall{source, &typeid(request), throwOnError});
+    // Made where it stays: each copy of a source costs a count of its producers.
+    PendingCall& call = requestCallback.Emplace(rpcId);
+    call.requestType = &typeid(request);
+    call.throwOnError = throwOnError;
+    OrvTask<std::shared_ptr<IResponse>> task = call.source.Task();
     if (token != nullptr) {
         token->Register([self = Ref<Session>(this), rpcId] {
             if (Session* session = self.Get()) {
@@ -225,7 +228,7 @@ OrvTask<std::shared_ptr<IResponse>> Session::StartCall(IRequest& request, const 
         requestCallback.Erase(rpcId);
         throw;
     }
-    return source.Task();
+    return task;
 }
 
 void Session::OnRead(MemoryStream& memoryStream) {
