@@ -243,6 +243,11 @@ bool TChannel::RecvPass() {
         if (!OnRecvComplete(count)) {
             return false;
         }
+        if (count < room) {
+            // The socket had no more: asking again would only be told so. The next frame reads on.
+            emptyPasses = 0;
+            return io != nullptr && Error == 0;
+        }
     }
     return io != nullptr && Error == 0;
 }
