@@ -3,11 +3,13 @@
 // the bare rate. Framing and decoding, in steady traffic, should allocate nothing.
 
 #include <array>
+#include <chrono>
 #include <cstring>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include <boost/asio/ip/tcp.hpp>
@@ -100,6 +102,12 @@ void PingThroughSessions(benchmark::State& state) {
     bool stopping = false;
     for (int i = 0; i < kInFlight; ++i) {
         KeepPinging(session, &answered, &stopping);
+    }
+    // Connected and answering before the clock starts, as the bare pair is. Waiting, not spinning, so that
+    // a count of instructions holds only the pings.
+    while (answered < kInFlight && session) {
+        RunFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     for (auto _ : state) {
         const std::int64_t goal = answered + kPingsPerIteration;

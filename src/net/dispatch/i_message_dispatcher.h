@@ -8,6 +8,7 @@
 
 namespace OrvModel {
 
+class MessageDispatcherComponent;
 class Session;
 
 /// Where a session sends every received message that is not a response.
@@ -29,6 +30,10 @@ class OuterMessageDispatcher final : public IMessageDispatcher {
 public:
     void Dispatch(Ref<Session> session, std::uint16_t opcode,
                   std::shared_ptr<IProtoMessage> message) override;
+
+private:
+    /// Found once: the root scene's component stays until the scene goes, and then this is empty.
+    Ref<MessageDispatcherComponent> dispatcher_;
 };
 
 }  // namespace OrvModel

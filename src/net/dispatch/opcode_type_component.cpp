@@ -11,6 +11,7 @@
 namespace OrvModel {
 
 void OpcodeTypeComponent::Load() {
+    generation = ++lastGeneration;
     opcodeTypes.Clear();
     typeMessages.clear();
     for (const auto& messageClass : Game::EventSystem().GetTypes<MessageAttribute>()) {

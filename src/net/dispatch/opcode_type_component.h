@@ -34,10 +34,16 @@ public:
     /// The prototype of the opcode. Throws `std::out_of_range` when the opcode is unknown.
     const std::shared_ptr<IProtoMessage>& GetInstance(std::uint16_t opcode) const;
 
+    /// Changes with every `Load`, and differs between tables, so that what was found in one stays valid
+    /// while this is the same.
+    std::uint64_t Generation() const { return generation; }
+
 private:
     /// Empty values stand for no class, which a `DoubleMap` needs of its values.
     DoubleMap<std::uint16_t, std::optional<std::type_index>> opcodeTypes;
     std::unordered_map<std::uint16_t, std::shared_ptr<IProtoMessage>> typeMessages;
+    std::uint64_t generation = 0;
+    static inline std::uint64_t lastGeneration = 0;
 };
 
 }  // namespace OrvModel

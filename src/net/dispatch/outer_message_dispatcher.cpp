@@ -9,8 +9,10 @@ namespace OrvModel {
 
 void OuterMessageDispatcher::Dispatch(Ref<Session> session, std::uint16_t opcode,
                                       std::shared_ptr<IProtoMessage> message) {
-    Game::Scene().GetComponent<MessageDispatcherComponent>()->Handle(std::move(session),
-                                                                     MessageInfo{opcode, std::move(message)});
+    if (!dispatcher_) {
+        dispatcher_ = Game::Scene().GetComponent<MessageDispatcherComponent>();
+    }
+    dispatcher_->Handle(std::move(session), MessageInfo{opcode, std::move(message)});
 }
 
 }  // namespace OrvModel

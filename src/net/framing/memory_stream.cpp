@@ -11,11 +11,6 @@ void MemoryStream::Reserve(std::size_t capacity) {
     }
 }
 
-void MemoryStream::SetLength(std::size_t length) {
-    Reserve(length);
-    length_ = length;
-}
-
 void MemoryStream::Write(std::span<const std::uint8_t> bytes) {
     const std::size_t end = position_ + bytes.size();
     Reserve(end);

@@ -24,7 +24,12 @@ public:
 
     std::size_t Length() const { return length_; }
     /// Grows the array when needed. The position stays, also past the end.
-    void SetLength(std::size_t length);
+    void SetLength(std::size_t length) {
+        if (length > buffer_.size()) {
+            Reserve(length);
+        }
+        length_ = length;
+    }
     std::size_t Position() const { return position_; }
     void Seek(std::size_t position) { position_ = position; }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include <fmt/core.h>
 
@@ -14,8 +15,49 @@ namespace OrvModel {
 PacketParser::PacketParser(int packetSizeLength, CircularBuffer& buffer, MemoryStream& memoryStream)
     : buffer(buffer), memoryStream(memoryStream), packetSizeLength(packetSizeLength) {}
 
+bool PacketParser::TakeWholeFromFirstChunk() {
+    // What the first chunk holds in one piece. A packet that would end exactly at the chunk's end is left to
+    // the general path, which recycles the chunk.
+    const int held =
+        (buffer.ChunkCount() == 1 ? buffer.LastIndex : CircularBuffer::ChunkSize) - buffer.FirstIndex;
+    if (held <= packetSizeLength || buffer.ChunkCount() == 0) {
+        return false;
+    }
+    const std::uint8_t* start = buffer.First() + buffer.FirstIndex;
+    int size = 0;
+    if (packetSizeLength == Packet::PacketSizeLength2) {
+        size = start[0] | (start[1] << 8);
+    } else if (packetSizeLength == Packet::PacketSizeLength4) {
+        const auto value = static_cast<std::int32_t>(
+            static_cast<std::uint32_t>(start[0]) | (static_cast<std::uint32_t>(start[1]) << 8) |
+            (static_cast<std::uint32_t>(start[2]) << 16) | (static_cast<std::uint32_t>(start[3]) << 24));
+        if (value > Packet::MaxPacketSize4) {
+            return false;
+        }
+        size = value;
+    } else {
+        return false;
+    }
+    // A size out of range is reported by the general path.
+    if (size < Packet::MinPacketSize ||
+        packetSizeLength + size >= CircularBuffer::ChunkSize - buffer.FirstIndex ||
+        packetSizeLength + size > held) {
+        return false;
+    }
+    memoryStream.Seek(0);
+    memoryStream.SetLength(static_cast<std::size_t>(size));
+    std::memcpy(memoryStream.GetBuffer(), start + packetSizeLength, static_cast<std::size_t>(size));
+    buffer.FirstIndex += packetSizeLength + size;
+    isOK = true;
+    return true;
+}
+
 bool PacketParser::Parse() {
     if (isOK) {
+        return true;
+    }
+    // Most packets are small and lie whole in one chunk: taken at once, without the general path's steps.
+    if (state == ParserState::PacketSize && TakeWholeFromFirstChunk()) {
         return true;
     }
     if (state == ParserState::PacketSize) {

@@ -23,6 +23,8 @@ public:
     ParserState State() const { return state; }
 
 private:
+    bool TakeWholeFromFirstChunk();
+
     CircularBuffer& buffer;
     MemoryStream& memoryStream;
     int packetSizeLength;

@@ -130,14 +130,6 @@ const IProtoMessage& RequireElement(const IProtoMessage* message) {
 
 }  // namespace
 
-std::size_t Size(int number, std::int64_t value) {
-    return value == 0 ? 0 : TagSize(number) + Wire::Int64Size(value);
-}
-
-std::size_t Size(int number, std::int32_t value) {
-    return Size(number, std::int64_t{value});
-}
-
 std::size_t Size(int number, float value) {
     return IsDefault(value) ? 0 : TagSize(number) + Wire::kFloatSize;
 }
@@ -197,6 +189,43 @@ void Write(CodedOutput& output, int number, const std::vector<float>& values) {
 void WriteNested(CodedOutput& output, int number, const IProtoMessage* message) {
     WriteDelimiter(output, number, RequireElement(message).CalculateSize());
     message->WriteTo(output);
+}
+
+std::uint8_t* WriteDelimiter(std::uint8_t* target, int number, std::size_t length) {
+    target = Wire::WriteTagToArray(number, Wire::WIRETYPE_LENGTH_DELIMITED, target);
+    return CodedOutput::WriteVarint64ToArray(length, target);
+}
+
+std::uint8_t* Write(std::uint8_t* target, int number, float value) {
+    return IsDefault(value) ? target : Wire::WriteFloatToArray(number, value, target);
+}
+
+std::uint8_t* Write(std::uint8_t* target, int number, const std::string& value) {
+    if (value.empty()) {
+        return target;
+    }
+    target = WriteDelimiter(target, number, value.size());
+    return CodedOutput::WriteRawToArray(value.data(), static_cast<int>(value.size()), target);
+}
+
+std::uint8_t* Write(std::uint8_t* target, int number, const Secret& value) {
+    return Write(target, number, value.Reveal());
+}
+
+std::uint8_t* Write(std::uint8_t* target, int number, const std::vector<float>& values) {
+    if (values.empty()) {
+        return target;
+    }
+    target = WriteDelimiter(target, number, values.size() * Wire::kFloatSize);
+    for (const float value : values) {
+        target = Wire::WriteFloatNoTagToArray(value, target);
+    }
+    return target;
+}
+
+std::uint8_t* WriteNested(std::uint8_t* target, int number, const IProtoMessage* message) {
+    target = WriteDelimiter(target, number, RequireElement(message).CalculateSize());
+    return message->WriteToArray(target);
 }
 
 bool Read(CodedInput& input, std::uint32_t tag, std::int64_t& value) {

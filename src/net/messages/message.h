@@ -25,6 +25,17 @@ public:
     virtual void MergeFrom(CodedInput& input) = 0;
     virtual void WriteTo(CodedOutput& output) const = 0;
     virtual std::size_t CalculateSize() const = 0;
+    /// Writes the encoding at `target`, which has room for `CalculateSize()` bytes, and returns its end.
+    /// Without a stream in between, which costs more than the few bytes of most bodies.
+    virtual std::uint8_t* WriteToArray(std::uint8_t* target) const;
+    /// Decodes `size` bytes whose fields are all integers in short varints, the usual body of a call or
+    /// an answer, without a stream. False when it meets anything else, and then `MergeFrom` decodes them
+    /// anew, so that every other case, damaged input among them, is decided there.
+    virtual bool MergeIntegersFrom(const std::uint8_t* data, std::size_t size) {
+        static_cast<void>(data);
+        static_cast<void>(size);
+        return false;
+    }
 
     /// A copy that shares nothing with this one.
     virtual std::shared_ptr<IProtoMessage> Clone() const = 0;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <type_traits>
 
 #include "core/helpers/string_helper.h"
 #include "core/serialization/json_helper.h"
@@ -62,10 +63,77 @@ void ProtoMessage<Self, Kind>::MergeFrom(CodedInput& input) {
     }
 }
 
+namespace detail {
+
+/// A varint of at most `longest` bytes before `end`; false when there is none.
+inline bool ReadShortVarint(const std::uint8_t*& cursor, const std::uint8_t* end, int longest,
+                            std::uint64_t& value) {
+    value = 0;
+    for (int shift = 0, index = 0; index < longest; ++index, shift += 7) {
+        if (cursor == end) {
+            return false;
+        }
+        const std::uint8_t byte = *cursor++;
+        value |= static_cast<std::uint64_t>(byte & 0x7F) << shift;
+        if ((byte & 0x80) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+template <class T>
+inline constexpr bool kIsVarintInteger = std::is_same_v<T, std::int32_t> || std::is_same_v<T, std::int64_t>;
+
+}  // namespace detail
+
+template <class Self, class Kind>
+bool ProtoMessage<Self, Kind>::MergeIntegersFrom(const std::uint8_t* data, std::size_t size) {
+    // Tags of two bytes cover field numbers up to 2047; values of nine bytes every non-negative one. The
+    // longer forms, negative numbers among them, go the general way.
+    constexpr int kLongestTag = 2;
+    constexpr int kLongestValue = 9;
+    constexpr std::uint64_t kVarintWireType = 0;
+    Self& self = AsSelf();
+    detail::ForEachMessageField<Self>([&](auto field) { FieldCodec::Reset(self.*field.pointer); });
+    const std::uint8_t* cursor = data;
+    const std::uint8_t* const end = data + size;
+    while (cursor != end) {
+        std::uint64_t tag = 0;
+        std::uint64_t value = 0;
+        if (!detail::ReadShortVarint(cursor, end, kLongestTag, tag) || (tag & 7) != kVarintWireType ||
+            !detail::ReadShortVarint(cursor, end, kLongestValue, value)) {
+            return false;
+        }
+        const auto number = static_cast<int>(tag >> 3);
+        bool isKnown = false;
+        detail::ForEachMessageField<Self>([&](auto field) {
+            using Value = std::remove_cvref_t<decltype(self.*field.pointer)>;
+            if constexpr (detail::kIsVarintInteger<Value>) {
+                if (field.number == number) {
+                    self.*field.pointer = static_cast<Value>(value);
+                    isKnown = true;
+                }
+            }
+        });
+        if (!isKnown) {
+            return false;
+        }
+    }
+    return true;
+}
+
 template <class Self, class Kind>
 void ProtoMessage<Self, Kind>::WriteTo(CodedOutput& output) const {
     detail::ForEachMessageField<Self>(
         [&](auto field) { FieldCodec::Write(output, field.number, AsSelf().*field.pointer); });
+}
+
+template <class Self, class Kind>
+std::uint8_t* ProtoMessage<Self, Kind>::WriteToArray(std::uint8_t* target) const {
+    detail::ForEachMessageField<Self>(
+        [&](auto field) { target = FieldCodec::Write(target, field.number, AsSelf().*field.pointer); });
+    return target;
 }
 
 template <class Self, class Kind>

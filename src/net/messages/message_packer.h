@@ -33,6 +33,10 @@ public:
     virtual std::shared_ptr<IProtoMessage> DeserializeFrom(std::shared_ptr<IProtoMessage> instance,
                                                            const MemoryStream& stream) = 0;
 
+    /// Whether a body is the message's own encoding, `WriteToArray`, so that a transport may write it
+    /// straight where it goes without asking the packer.
+    virtual bool WritesOwnEncoding() const { return false; }
+
 protected:
     IMessagePacker() = default;
     IMessagePacker(const IMessagePacker&) = default;
@@ -54,6 +58,7 @@ public:
                                                    const MemoryStream& stream) override;
     std::shared_ptr<IProtoMessage> DeserializeFrom(std::shared_ptr<IProtoMessage> instance,
                                                    const MemoryStream& stream) override;
+    bool WritesOwnEncoding() const override { return true; }
 };
 
 }  // namespace OrvModel

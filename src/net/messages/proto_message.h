@@ -66,6 +66,8 @@ public:
     void MergeFrom(CodedInput& input) final;
     void WriteTo(CodedOutput& output) const final;
     std::size_t CalculateSize() const final;
+    std::uint8_t* WriteToArray(std::uint8_t* target) const final;
+    bool MergeIntegersFrom(const std::uint8_t* data, std::size_t size) final;
     std::shared_ptr<IProtoMessage> Clone() const final;
     std::string Dump() const final;
     std::string ToString() const final;

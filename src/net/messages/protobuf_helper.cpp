@@ -62,22 +62,46 @@ int ToIndex(std::size_t size) {
 
 /// Writes exactly `size` bytes of the message at `target`.
 void WriteExactly(const IProtoMessage& message, std::uint8_t* target, std::size_t size) {
-    google::protobuf::io::ArrayOutputStream array(target, ToIndex(size));
-    google::protobuf::io::CodedOutputStream output(&array);
-    message.WriteTo(output);
-    output.Trim();
-    if (output.HadError() || static_cast<std::size_t>(output.ByteCount()) != size) {
+    ToIndex(size);
+    if (static_cast<std::size_t>(message.WriteToArray(target) - target) != size) {
         throw OutOfSpaceError("A message wrote a different number of bytes than it had measured.");
     }
 }
 
 }  // namespace
 
+}  // namespace OrvModel::ProtobufHelper
+
+namespace OrvModel {
+
+// Through a stream, for a message that has no writer of its own.
+std::uint8_t* IProtoMessage::WriteToArray(std::uint8_t* target) const {
+    const std::size_t size = CalculateSize();
+    if (size > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        throw std::out_of_range("A message body is limited to 2 GB.");
+    }
+    google::protobuf::io::ArrayOutputStream array(target, static_cast<int>(size));
+    google::protobuf::io::CodedOutputStream output(&array);
+    WriteTo(output);
+    output.Trim();
+    if (output.HadError()) {
+        throw OutOfSpaceError("A message wrote more bytes than it had measured.");
+    }
+    return target + output.ByteCount();
+}
+
+}  // namespace OrvModel
+
+namespace OrvModel::ProtobufHelper {
+
 void MergeFrom(IProtoMessage* message, std::span<const std::uint8_t> data, int offset, int end) {
     RequireArgument(message, "message");
     if (offset < 0 || offset > end || static_cast<std::size_t>(end) > data.size()) {
         throw std::out_of_range("The range [" + std::to_string(offset) + ", " + std::to_string(end) +
                                 ") is outside the " + std::to_string(data.size()) + " bytes given.");
+    }
+    if (message->MergeIntegersFrom(data.data() + offset, static_cast<std::size_t>(end - offset))) {
+        return;
     }
     // A stream of our own over the bytes costs nothing, and lets a decode run inside another.
     google::protobuf::io::CodedInputStream input(data.data() + offset, end - offset);

@@ -43,7 +43,7 @@ std::runtime_error SessionClosed(const IResponse& response) {
 }  // namespace
 
 void Session::Awake(std::shared_ptr<AChannel> channel) {
-    requestCallback.clear();
+    requestCallback.Clear();
     network_ = GetParent<NetworkComponent>();
     table_ = nullptr;
     knownClasses_ = {};
@@ -94,17 +94,17 @@ std::uint16_t Session::OpcodeOf(const IProtoMessage& message) {
     return opcode;
 }
 
-std::pair<std::shared_ptr<IProtoMessage>, bool> Session::Prototype(std::uint16_t opcode) {
-    // The table's own lookup: its prototypes are new after every load pass.
-    const std::shared_ptr<IProtoMessage>& prototype = Table().GetInstance(opcode);
-    for (const KnownPrototype& known : knownPrototypes_) {
-        if (known.prototype == prototype.get()) {
-            return {prototype, known.isResponse};
-        }
+const Session::KnownPrototype& Session::Prototype(std::uint16_t opcode) {
+    // The table's prototypes are new after every load pass, which its generation tells.
+    OpcodeTypeComponent& table = Table();
+    KnownPrototype& slot = knownPrototypes_[opcode % kKnownCount];
+    if (slot.opcode == opcode && slot.generation == table.Generation() && slot.prototype) {
+        return slot;
     }
-    const bool isResponse = dynamic_cast<const IResponse*>(prototype.get()) != nullptr;
-    knownPrototypes_[opcode % kKnownCount] = {prototype.get(), isResponse};
-    return {prototype, isResponse};
+    const std::shared_ptr<IProtoMessage>& prototype = table.GetInstance(opcode);
+    slot = {table.Generation(), opcode, prototype,
+            dynamic_cast<const IResponse*>(prototype.get()) != nullptr};
+    return slot;
 }
 
 void Session::SetError(int error) {
@@ -126,33 +126,32 @@ MemoryStream& Session::Stream() const {
     return channel->Stream();
 }
 
-void Session::RequireAlive() const {
-    if (IsDisposed() || !channel) {
+NetworkComponent& Session::RequireAlive() const {
+    // Without its network component, while that is being disposed, a session can no longer frame anything.
+    NetworkComponent* network = IsDisposed() || !channel ? nullptr : Network();
+    if (network == nullptr) {
         throw InvalidOperationError(kDisposedText);
     }
+    return *network;
 }
 
 void Session::Send(const IMessage& message) {
-    RequireAlive();
-    const std::uint16_t opcode = Network() != nullptr ? OpcodeOf(message) : 0;
-    Send(opcode, message);
+    NetworkComponent& network = RequireAlive();
+    SendAlive(network, OpcodeOf(message), message);
 }
 
 void Session::Send(std::uint16_t opcode, const IProtoMessage& message) {
-    RequireAlive();
+    NetworkComponent& network = RequireAlive();
+    SendAlive(network, opcode, message);
+}
+
+void Session::SendAlive(NetworkComponent& network, std::uint16_t opcode, const IProtoMessage& message) {
     if (OpcodeHelper::IsNeedDebugLogMessage(opcode) && !OpcodeHelper::IsClientHotfixMessage(opcode)) {
         Log::Info(message.Dump());
     }
-    MemoryStream& stream = channel->Stream();
-    stream.Seek(Packet::MessageIndex);
-    stream.SetLength(Packet::MessageIndex);
-    Network()->MessagePacker->SerializeTo(message, stream);
-    stream.Seek(0);
     opcodeBytes[0] = static_cast<std::uint8_t>(opcode);
     opcodeBytes[1] = static_cast<std::uint8_t>(opcode >> 8);
-    stream.GetBuffer()[0] = opcodeBytes[0];
-    stream.GetBuffer()[1] = opcodeBytes[1];
-    channel->Send(stream);
+    channel->SendMessage(opcode, message, *network.MessagePacker);
 }
 
 void Session::Send(MemoryStream& stream) {
@@ -161,8 +160,8 @@ void Session::Send(MemoryStream& stream) {
 }
 
 void Session::Reply(const IResponse& message) {
-    RequireAlive();
-    Send(message);
+    NetworkComponent& network = RequireAlive();
+    SendAlive(network, OpcodeOf(message), message);
 }
 
 OrvTask<std::shared_ptr<IResponse>> Session::Call(IRequest& request) {
@@ -196,27 +195,40 @@ void Session::PendingCall::Complete(std::shared_ptr<IResponse> response) const {
     }
 }
 
+std::int32_t Session::NextRpcId() {
+    // Wraps as a 32-bit counter does, through the negative ids; 0 means no call.
+    auto next = static_cast<std::int32_t>(static_cast<std::uint32_t>(RpcId) + 1U);
+    if (next == 0) {
+        next = 1;
+    }
+    RpcId = next;
+    return next;
+}
+
 OrvTask<std::shared_ptr<IResponse>> Session::StartCall(IRequest& request, const CancellationToken* token,
                                                        bool throwOnError) {
-    RequireAlive();
-    const std::int32_t rpcId = ++RpcId;
-    const OrvTaskCompletionSource<std::shared_ptr<IResponse>> source;
-    requestCallback.insert_or_assign(rpcId, PendingCall{source, &typeid(request), throwOnError});
+    NetworkComponent& network = RequireAlive();
+    const std::int32_t rpcId = NextRpcId();
+    // Made where it stays: each copy of a source costs a count of its producers.
+    PendingCall& call = requestCallback.Emplace(rpcId);
+    call.requestType = &typeid(request);
+    call.throwOnError = throwOnError;
+    OrvTask<std::shared_ptr<IResponse>> task = call.source.Task();
     if (token != nullptr) {
         token->Register([self = Ref<Session>(this), rpcId] {
             if (Session* session = self.Get()) {
-                session->requestCallback.erase(rpcId);
+                session->requestCallback.Erase(rpcId);
             }
         });
     }
     request.RpcId = rpcId;
     try {
-        Send(request);
+        SendAlive(network, OpcodeOf(request), request);
     } catch (...) {
-        requestCallback.erase(rpcId);
+        requestCallback.Erase(rpcId);
         throw;
     }
-    return source.Task();
+    return task;
 }
 
 void Session::OnRead(MemoryStream& memoryStream) {
@@ -233,6 +245,7 @@ void Session::Run(MemoryStream& memoryStream) {
     std::uint16_t opcode = 0;
     std::shared_ptr<IProtoMessage> message;
     bool isResponse = false;
+    bool isHotfix = false;
     NetworkComponent* network = Network();
     if (network == nullptr) {
         return;
@@ -244,19 +257,15 @@ void Session::Run(MemoryStream& memoryStream) {
         opcode =
             static_cast<std::uint16_t>(bytes[Packet::OpcodeIndex] | (bytes[Packet::OpcodeIndex + 1] << 8));
         if (OpcodeHelper::IsClientHotfixMessage(opcode)) {
-            const Ref<SessionCallbackComponent> callback = GetComponent<SessionCallbackComponent>();
-            if (!callback || !callback->MessageCallback) {
-                throw InvalidOperationError(
-                    fmt::format("no SessionCallbackComponent for opcode {0}", opcode));
+            // Not decoded here, so nothing about it is the packet's fault: what fails is logged by `OnRead`.
+            isHotfix = true;
+        } else {
+            const KnownPrototype& known = Prototype(opcode);
+            isResponse = known.isResponse;
+            message = network->MessagePacker->DeserializeFrom(known.prototype, memoryStream);
+            if (OpcodeHelper::IsNeedDebugLogMessage(opcode)) {
+                Log::Info(message->Dump());
             }
-            callback->MessageCallback(*this, opcode, memoryStream);
-            return;
-        }
-        auto [prototype, response] = Prototype(opcode);
-        isResponse = response;
-        message = network->MessagePacker->DeserializeFrom(std::move(prototype), memoryStream);
-        if (OpcodeHelper::IsNeedDebugLogMessage(opcode)) {
-            Log::Info(message->Dump());
         }
     } catch (const std::exception& error) {
         const std::optional<IPEndPoint> remote = RemoteAddress();
@@ -267,17 +276,23 @@ void Session::Run(MemoryStream& memoryStream) {
         return;
     }
 
+    if (isHotfix) {
+        const Ref<SessionCallbackComponent> callback = GetComponent<SessionCallbackComponent>();
+        if (!callback || !callback->MessageCallback) {
+            throw InvalidOperationError(fmt::format("no SessionCallbackComponent for opcode {0}", opcode));
+        }
+        callback->MessageCallback(*this, opcode, memoryStream);
+        return;
+    }
     if (isResponse) {
         // Known to be a response, through a single line of bases.
         const auto* response = static_cast<const IResponse*>(message.get());
-        const auto found = requestCallback.find(response->RpcId);
-        if (found == requestCallback.end()) {
+        std::optional<PendingCall> call = requestCallback.Take(response->RpcId);
+        if (!call) {
             throw InvalidOperationError("not found rpc, response message: " + message->Dump());
         }
-        const PendingCall call = std::move(found->second);
-        requestCallback.erase(found);
         // The decoded object is the opcode's prototype, which the next response would overwrite.
-        call.Complete(std::static_pointer_cast<IResponse>(message->Clone()));
+        call->Complete(std::static_pointer_cast<IResponse>(message->Clone()));
         return;
     }
     network->MessageDispatcher->Dispatch(Ref<Session>(this), opcode, message);
@@ -292,8 +307,7 @@ void Session::OnDispose() {
     // Taken out first: a routine that a failed call resumes may start a new session, and must find this one
     // finished.
     std::shared_ptr<AChannel> closing = std::move(channel);
-    std::vector<std::pair<std::int32_t, PendingCall>> pending(requestCallback.begin(), requestCallback.end());
-    requestCallback.clear();
+    std::vector<std::pair<std::int32_t, PendingCall>> pending = requestCallback.TakeAll();
     const int error = closing ? closing->Error : 0;
     if (closing) {
         closing->Dispose();

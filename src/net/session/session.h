@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <typeinfo>
@@ -13,6 +12,7 @@
 #include "core/async/task.h"
 #include "core/components/entity.h"
 #include "net/messages/message.h"
+#include "net/session/call_table.h"
 #include "net/transport/channel.h"
 
 namespace OrvModel {
@@ -27,7 +27,8 @@ class OpcodeTypeComponent;
 /// brings about. Sessions come from the object pool.
 class Session : public Entity {
 public:
-    /// The last call id handed out, shared by every session; the first call uses 1.
+    /// The last call id handed out, shared by every session; the first call uses 1. It wraps as a 32-bit
+    /// counter does and skips 0.
     static inline std::int32_t RpcId = 0;
 
     void Awake(std::shared_ptr<AChannel> channel);
@@ -61,7 +62,7 @@ public:
     std::optional<IPEndPoint> RemoteAddress() const;
     OrvModel::ChannelType ChannelType() const;
     MemoryStream& Stream() const;
-    std::size_t PendingCallCount() const { return requestCallback.size(); }
+    std::size_t PendingCallCount() const { return requestCallback.Size(); }
 
 protected:
     void OnDispose() override;
@@ -81,24 +82,32 @@ private:
     /// The opcode of a message class, from the network component's table. Remembered for the classes seen
     /// last: looking a class up by its name is slow.
     std::uint16_t OpcodeOf(const IProtoMessage& message);
-    /// The prototype of an opcode, and whether it is a response.
-    std::pair<std::shared_ptr<IProtoMessage>, bool> Prototype(std::uint16_t opcode);
+    struct KnownPrototype;
+    /// The prototype of an opcode, and whether it is a response; valid until the next lookup.
+    const KnownPrototype& Prototype(std::uint16_t opcode);
     OpcodeTypeComponent& Table();
     OrvTask<std::shared_ptr<IResponse>> StartCall(IRequest& request, const CancellationToken* token,
                                                   bool throwOnError);
-    void RequireAlive() const;
+    /// The network component, or the throw of a disposed session.
+    NetworkComponent& RequireAlive() const;
+    /// `Send` once the session is known to be alive.
+    void SendAlive(NetworkComponent& network, std::uint16_t opcode, const IProtoMessage& message);
+    static std::int32_t NextRpcId();
 
     std::shared_ptr<AChannel> channel;
     /// In the order of the calls, which is the order in which a closing session fails them.
-    std::map<std::int32_t, PendingCall> requestCallback;
+    CallTable<PendingCall> requestCallback;
     std::uint8_t opcodeBytes[2] = {};
 
     struct KnownClass {
         const std::type_info* type = nullptr;
         std::uint16_t opcode = 0;
     };
+    /// A prototype found lately, valid while the table has not been loaded anew.
     struct KnownPrototype {
-        const IProtoMessage* prototype = nullptr;
+        std::uint64_t generation = 0;
+        std::uint16_t opcode = 0;
+        std::shared_ptr<IProtoMessage> prototype;
         bool isResponse = false;
     };
     static constexpr std::size_t kKnownCount = 4;

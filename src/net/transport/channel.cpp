@@ -1,12 +1,26 @@
 #include "net/transport/channel.h"
 
 #include "core/time/id_generater.h"
+#include "net/framing/memory_stream.h"
+#include "net/framing/packet.h"
+#include "net/messages/message_packer.h"
 #include "net/transport/service.h"
 
 namespace OrvModel {
 
 AChannel::AChannel(AService& service, OrvModel::ChannelType channelType)
     : ComponentWithId(IdGenerater::GenerateId()), service_(&service), channelType_(channelType) {}
+
+void AChannel::SendMessage(std::uint16_t opcode, const IProtoMessage& message, IMessagePacker& packer) {
+    MemoryStream& stream = Stream();
+    stream.Seek(Packet::MessageIndex);
+    stream.SetLength(Packet::MessageIndex);
+    packer.SerializeTo(message, stream);
+    stream.Seek(0);
+    stream.GetBuffer()[Packet::OpcodeIndex] = static_cast<std::uint8_t>(opcode);
+    stream.GetBuffer()[Packet::OpcodeIndex + 1] = static_cast<std::uint8_t>(opcode >> 8);
+    Send(stream);
+}
 
 void AChannel::OnRead(MemoryStream& memoryStream) {
     ReadCallback(memoryStream);

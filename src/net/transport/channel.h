@@ -10,6 +10,8 @@
 namespace OrvModel {
 
 class AService;
+class IMessagePacker;
+class IProtoMessage;
 class MemoryStream;
 
 enum class ChannelType {
@@ -44,6 +46,9 @@ public:
     virtual void Start() = 0;
     /// Copies the packet's bytes at once: the stream is free again afterwards.
     virtual void Send(MemoryStream& stream) = 0;
+    /// Sends one message as a packet: the opcode, low byte first, then the body that `packer` makes of it.
+    /// It is built in `Stream` and handed to `Send`; a transport may write it straight where it goes.
+    virtual void SendMessage(std::uint16_t opcode, const IProtoMessage& message, IMessagePacker& packer);
 
 protected:
     void OnRead(MemoryStream& memoryStream);

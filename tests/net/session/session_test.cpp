@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "net/config/error_code.h"
 #include "net/framing/memory_stream.h"
 #include "net/messages/message_codec.h"
@@ -235,6 +237,100 @@ TEST_F(SessionCallTest, HotUpdateMessagesGoUndecodedToTheSessionsCallback) {
     ASSERT_TRUE(Pump([&] { return !seen.empty(); }));
     EXPECT_EQ(seen[0].first, 10001);
     EXPECT_EQ(seen[0].second, (Bytes{0xFF, 0xFE}));
+}
+
+// A hot-update packet without a callback to take it, or whose callback threw, used to end its session.
+TEST_F(SessionCallTest, AHotUpdatePacketThatFindsNoCallbackOrAFailingOneIsLoggedAndTheSessionGoesOn) {
+    const Ref<Session> session = ConnectToRawPeer();
+    int calls = 0;
+    for (const bool withCallback : {false, true}) {
+        if (withCallback) {
+            session->AddComponent<SessionCallbackComponent>()->MessageCallback = [&](Session&, std::uint16_t,
+                                                                                     MemoryStream&) {
+                ++calls;
+                throw std::runtime_error("hot update failed");
+            };
+        }
+        peer.Send(support::Frame(2, 10002, {1}));
+        std::vector<std::string> errors;
+        ASSERT_TRUE(Pump([&] {
+            errors = log.TakeErrors();
+            return !errors.empty();
+        })) << withCallback;
+        EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr(
+                                withCallback ? "hot update failed" : "SessionCallbackComponent")));
+        R2C_Ping pong;
+        C2R_Ping ping;
+        Outcome outcome;
+        Await(session->Call(ping), &outcome);
+        pong.RpcId = ping.RpcId;
+        peer.Send(Packet(OuterOpcode::R2C_Ping, pong));
+        ASSERT_TRUE(Pump([&] { return outcome.done; })) << withCallback;
+        EXPECT_TRUE(outcome.response) << outcome.error;
+    }
+    EXPECT_EQ(calls, 1);
+}
+
+// A hot-update callback that sent before it read its packet used to find the packet overwritten.
+TEST_F(SessionCallTest, AHotUpdateCallbackMayReplyBeforeItReadsItsPacket) {
+    const Ref<Session> session = ConnectToRawPeer();
+    Bytes body;
+    session->AddComponent<SessionCallbackComponent>()->MessageCallback = [&](Session& self, std::uint16_t,
+                                                                             MemoryStream& stream) {
+        C2M_TestRequest reply;
+        reply.Request = std::string(300, 'r');
+        self.Send(reply);
+        body.assign(stream.Remaining().begin(), stream.Remaining().end());
+    };
+    peer.Send(support::Frame(2, 10001, {0xFF, 0xFE, 0xFD}));
+    ASSERT_TRUE(Pump([&] { return !body.empty(); }));
+    EXPECT_EQ(body, (Bytes{0xFF, 0xFE, 0xFD}));
+}
+
+TEST_F(SessionCallTest, CallIdsWrapWithoutEverUsingZero) {
+    const Ref<Session> session = ConnectToRawPeer();
+    C2R_Ping ping;
+    std::vector<std::int32_t> ids;
+    std::vector<Outcome> outcomes(4);
+    for (const std::int32_t last : {std::numeric_limits<std::int32_t>::max(), -2}) {
+        Session::RpcId = last;
+        for (int i = 0; i < 2; ++i) {
+            Await(session->Call(ping), &outcomes[ids.size()]);
+            ids.push_back(ping.RpcId);
+        }
+    }
+    EXPECT_EQ(ids, (std::vector<std::int32_t>{std::numeric_limits<std::int32_t>::min(),
+                                              std::numeric_limits<std::int32_t>::min() + 1, -1, 1}));
+    Session::RpcId = 0;
+    session->Dispose();  // The calls fail while their outcomes are still here.
+}
+
+/// Calls on the first session; when that call fails, sends on the second.
+OrvVoid SendOnASiblingWhenTheCallFails(Ref<Session> first, Ref<Session> second, std::string* error) {
+    C2R_Ping ping;
+    try {
+        auto call = first->Call(ping);
+        co_await call;
+    } catch (const std::exception&) {
+        try {
+            C2R_Ping again;
+            second->Send(again);
+        } catch (const std::exception& failure) {
+            *error = failure.what();
+        }
+    }
+}
+
+// A routine resumed while the network component was being disposed used to send through its null pointer.
+TEST_F(SessionCallTest, ASendOnASiblingWhileTheNetworkIsDisposedFailsAsOnADisposedSession) {
+    const std::string address = Listen();
+    const Ref<Session> first = client->Create(address);
+    const Ref<Session> second = client->Create(address);
+    std::string error;
+    SendOnASiblingWhenTheCallFails(first, second, &error);
+    SendOnASiblingWhenTheCallFails(second, first, &error);
+    client->Dispose();
+    EXPECT_EQ(error, "session已经被Dispose了");
 }
 
 // The password of a reload request used to be logged as it was.

@@ -8,8 +8,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <thread>
 
+#include "core/async/one_thread_synchronization_context.h"
 #include "net/config/error_code.h"
 #include "net/framing/memory_stream.h"
 #include "net/support/net_test.h"
@@ -261,6 +263,108 @@ TEST_F(TChannelTest, AListenerBindsOnlyItsAddressAndStopsWithItsService) {
     server->Dispose();
     server.reset();
     EXPECT_THROW(RawSocket::Connect(port), std::runtime_error);
+}
+
+/// A listener whose accepted channels are watched and started.
+class TListenerTest : public TChannelTest {
+protected:
+    void SetUp() override {
+        TChannelTest::SetUp();
+        server = Component::Construct<TService>(2, NetworkHelper::ToIPEndPoint("127.0.0.1:0"),
+                                                [this](const std::shared_ptr<AChannel>& channel) {
+                                                    accepted.push_back(Watch(channel));
+                                                    channel->Start();
+                                                });
+    }
+
+    /// One frame of the listener alone: what the I/O thread posted, then its update.
+    void ServerFrame() {
+        OneThreadSynchronizationContext::Instance().Update();
+        server->Update();
+    }
+
+    std::vector<std::shared_ptr<AChannel>> accepted;
+};
+
+// A peer that kept sending used to hold the frame inside its channel's read loop, and no other channel was
+// served.
+TEST_F(TListenerTest, OneFloodingPeerLeavesTheOthersServedEveryFrame) {
+    const RawSocket flooder = RawSocket::Connect(server->ListeningPort());
+    const RawSocket good = RawSocket::Connect(server->ListeningPort());
+    ASSERT_TRUE(PumpUntil([&] { return accepted.size() == 2; }));
+    PumpFor(0.05, [this] { Pump(); });
+    Bytes flood;
+    for (int i = 0; i < 100000; ++i) {
+        const Bytes packet = Frame(2, 1, {0xD0, 0x05, 0x01});
+        flood.insert(flood.end(), packet.begin(), packet.end());
+    }
+    std::thread sending([&] {
+        try {
+            for (int round = 0; round < 4; ++round) {
+                flooder.Send(flood);
+            }
+        } catch (const std::exception&) {
+            // The channel was closed under it.
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    good.Send(Frame(2, 9, {1}));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::size_t frames = 0;
+    std::size_t mostInOneFrame = 0;
+    bool goodServed = false;
+    while (!goodServed && frames < 100) {
+        const std::size_t before = received.size();
+        ServerFrame();
+        ++frames;
+        mostInOneFrame = std::max(mostInOneFrame, received.size() - before);
+        goodServed = std::find(received.begin(), received.end(), Bytes{9, 0, 1}) != received.end();
+    }
+    EXPECT_TRUE(goodServed);
+    EXPECT_LE(frames, 2U);
+    // A pass reads a bounded number of bytes: a few chunks of the receive buffer.
+    EXPECT_LE(mostInOneFrame, 64U * 1024 / 7 + 1);
+    accepted[0]->Dispose();
+    sending.join();
+}
+
+// A peer that never read used to grow the send buffer without bound.
+TEST_F(TListenerTest, AChannelWhosePeerDoesNotReadEndsWhenItsUnsentBytesPassTheLimit) {
+    server->MaxUnsentBytes = 256 * 1024;
+    const RawSocket reader = RawSocket::Connect(server->ListeningPort());
+    ASSERT_TRUE(PumpUntil([&] { return accepted.size() == 1; }));
+    const std::shared_ptr<AChannel> channel = accepted[0];
+    int sent = 0;
+    // The kernel's own buffers take a few megabytes first.
+    ASSERT_TRUE(NetTest::PumpUntil(
+        [&] {
+            for (int i = 0; i < 16 && errors.empty(); ++i, ++sent) {
+                Send(*channel, Bytes(60000, 1));
+            }
+            return !errors.empty() || sent > 2000;
+        },
+        [this] { Pump(); }, 20));
+    EXPECT_THAT(errors, testing::ElementsAre(ErrorCode::ERR_SendBufferFull));
+    EXPECT_EQ(channel->Error, ErrorCode::ERR_SendBufferFull);
+}
+
+// Every idle connection used to cost a read in every frame.
+TEST_F(TListenerTest, IdleConnectionsCostNoReadsWhileNothingArrives) {
+    std::vector<RawSocket> idle;
+    for (int i = 0; i < 20; ++i) {
+        idle.push_back(RawSocket::Connect(server->ListeningPort()));
+    }
+    ASSERT_TRUE(PumpUntil([&] { return accepted.size() == 20; }));
+    PumpFor(0.05, [this] { ServerFrame(); });
+    const std::uint64_t before = server->ReadCalls();
+    for (int frame = 0; frame < 100; ++frame) {
+        ServerFrame();
+    }
+    EXPECT_EQ(server->ReadCalls() - before, 0U);
+
+    idle[3].Send(Frame(2, 9, {3}));
+    ASSERT_TRUE(NetTest::PumpUntil([&] { return received.size() == 1; }, [this] { server->Update(); }));
+    EXPECT_EQ(received[0], (Bytes{9, 0, 3}));
 }
 
 TEST(NetworkHelper, ParsesOnlyNumericAddressesWithADecimalPort) {

@@ -9,6 +9,8 @@
 #include "core/log/log.h"
 #include "net/config/error_code.h"
 #include "net/framing/memory_stream.h"
+#include "net/messages/message_packer.h"
+#include "net/messages/protobuf_helper.h"
 #include "net/transport/io_thread.h"
 #include "net/transport/tcp/t_io.h"
 #include "net/transport/tcp/t_service.h"
@@ -37,7 +39,8 @@ TChannel::TChannel(const IPEndPoint& endPoint, TService& service)
       service_(&service),
       io(std::make_shared<Io>(service.Thread().Context())),
       memoryStream(service.MemoryStreamManager.GetStream("message", kStreamCapacity)),
-      parser(std::make_unique<PacketParser>(packetSizeLength, io->recvBuffer, *memoryStream)) {
+      recvStream(service.MemoryStreamManager.GetStream("message", kStreamCapacity)),
+      parser(std::make_unique<PacketParser>(packetSizeLength, io->recvBuffer, *recvStream)) {
     RemoteAddress = endPoint;
     io->socket.open(asio::ip::tcp::v4());
     Prepare(io->socket);
@@ -49,7 +52,8 @@ TChannel::TChannel(std::shared_ptr<Io> accepted, TService& service)
       service_(&service),
       io(std::move(accepted)),
       memoryStream(service.MemoryStreamManager.GetStream("message", kStreamCapacity)),
-      parser(std::make_unique<PacketParser>(packetSizeLength, io->recvBuffer, *memoryStream)),
+      recvStream(service.MemoryStreamManager.GetStream("message", kStreamCapacity)),
+      parser(std::make_unique<PacketParser>(packetSizeLength, io->recvBuffer, *recvStream)),
       isConnected(true) {
     boost::system::error_code error;
     const auto remote = io->socket.remote_endpoint(error);
@@ -79,7 +83,7 @@ void TChannel::Start() {
     }
     if (!isRecving) {
         isRecving = true;
-        StartRecv();
+        service_->MarkReady(*this);
     }
     MarkNeedStartSend();
 }
@@ -106,8 +110,52 @@ void TChannel::Send(MemoryStream& stream) {
         default:
             throw InvalidOperationError("packet size must be 2 or 4!");
     }
+    if (isOverfull) {
+        return;  // Its end is reported by the next update; what it would send can never go out.
+    }
     io->sendBuffer.Write(prefix);
     io->sendBuffer.Write(stream);
+    if (static_cast<std::uint64_t>(io->sendBuffer.Length()) > service_->MaxUnsentBytes) {
+        isOverfull = true;
+    }
+    MarkNeedStartSend();
+}
+
+void TChannel::SendMessage(std::uint16_t opcode, const IProtoMessage& message, IMessagePacker& packer) {
+    if (!io) {
+        throw InvalidOperationError("TChannel已经被Dispose, 不能发送消息");
+    }
+    CircularBuffer& buffer = io->sendBuffer;
+    if (!packer.WritesOwnEncoding() || isOverfull || buffer.ChunkCount() == 0 ||
+        (packetSizeLength != Packet::PacketSizeLength2 && packetSizeLength != Packet::PacketSizeLength4)) {
+        AChannel::SendMessage(opcode, message, packer);
+        return;
+    }
+    // Within one chunk a packet is far below either size limit.
+    const std::size_t length = Packet::MessageIndex + message.CalculateSize();
+    const std::size_t whole = static_cast<std::size_t>(packetSizeLength) + length;
+    if (whole > static_cast<std::size_t>(CircularBuffer::ChunkSize - buffer.LastIndex)) {
+        AChannel::SendMessage(opcode, message, packer);
+        return;
+    }
+    std::uint8_t* target = buffer.Last() + buffer.LastIndex;
+    const std::span<std::uint8_t> prefix(target, static_cast<std::size_t>(packetSizeLength));
+    if (packetSizeLength == Packet::PacketSizeLength2) {
+        ByteHelper::WriteTo(prefix, 0, static_cast<std::uint16_t>(length));
+    } else {
+        ByteHelper::WriteTo(prefix, 0, static_cast<std::int32_t>(length));
+    }
+    std::uint8_t* packet = target + packetSizeLength;
+    packet[Packet::OpcodeIndex] = static_cast<std::uint8_t>(opcode);
+    packet[Packet::OpcodeIndex + 1] = static_cast<std::uint8_t>(opcode >> 8);
+    if (message.WriteToArray(packet + Packet::MessageIndex) != target + whole) {
+        // Nothing is taken: the bytes lie past the buffer's end.
+        throw OutOfSpaceError("A message wrote a different number of bytes than it had measured.");
+    }
+    buffer.LastIndex += static_cast<int>(whole);
+    if (static_cast<std::uint64_t>(buffer.Length()) > service_->MaxUnsentBytes) {
+        isOverfull = true;
+    }
     MarkNeedStartSend();
 }
 
@@ -150,33 +198,58 @@ void TChannel::OnConnectComplete(int error) {
     Start();
 }
 
-void TChannel::StartRecv() {
+bool TChannel::RecvPass() {
+    if (!io || Error != 0) {
+        // A channel that reported an error is left to its owner.
+        return false;
+    }
+    const std::shared_ptr<Component> pin = shared_from_this();
+    std::size_t taken = 0;
     // A read that finds bytes at once is handled here and the loop goes on, so a busy socket never
     // deepens the stack.
-    while (io) {
+    while (io && taken < kMaxRecvBytesPerPass) {
         CircularBuffer& buffer = io->recvBuffer;
         std::uint8_t* target = buffer.Last() + buffer.LastIndex;
-        const auto room = static_cast<std::size_t>(CircularBuffer::ChunkSize - buffer.LastIndex);
+        const auto room = std::min(static_cast<std::size_t>(CircularBuffer::ChunkSize - buffer.LastIndex),
+                                   kMaxRecvBytesPerPass - taken);
         boost::system::error_code error;
+        service_->CountRead();
         const std::size_t count = io->socket.read_some(asio::buffer(target, room), error);
         if (WouldBlock(error)) {
+            if (taken > 0) {
+                emptyPasses = 0;
+                return true;
+            }
+            // A conversation usually goes on: waiting for the I/O thread to say so would cost a round trip
+            // through it for every answer. A channel that stays quiet is left to the I/O thread.
+            if (++emptyPasses < kEmptyPassesBeforeWait) {
+                return true;
+            }
+            emptyPasses = 0;
             if (!isWaitingRecv) {
                 WaitRecv();
             }
-            return;
+            return false;
         }
         if (error == asio::error::eof || (!error && count == 0)) {
             OnError(ErrorCode::ERR_PeerDisconnect);
-            return;
+            return false;
         }
         if (error) {
             OnError(error.value());
-            return;
+            return false;
         }
+        taken += count;
         if (!OnRecvComplete(count)) {
-            return;
+            return false;
+        }
+        if (count < room) {
+            // The socket had no more: asking again would only be told so. The next frame reads on.
+            emptyPasses = 0;
+            return io != nullptr && Error == 0;
         }
     }
+    return io != nullptr && Error == 0;
 }
 
 bool TChannel::OnRecvComplete(std::size_t count) {
@@ -206,13 +279,6 @@ bool TChannel::OnRecvComplete(std::size_t count) {
     return io != nullptr;
 }
 
-void TChannel::PollRecv() {
-    // A channel that reported an error is left to its owner, as it is when its wait ends.
-    if (io && isWaitingRecv && Error == 0) {
-        StartRecv();
-    }
-}
-
 void TChannel::WaitRecv() {
     isWaitingRecv = true;
     IoThread* thread = &service_->Thread();
@@ -224,16 +290,28 @@ void TChannel::WaitRecv() {
                                       return;
                                   }
                                   channel->isWaitingRecv = false;
-                                  code != 0 ? channel->OnError(code) : channel->StartRecv();
+                                  if (code != 0) {
+                                      channel->OnError(code);
+                                  } else if (channel->Error == 0) {
+                                      channel->service_->MarkReady(*channel);
+                                  }
                               });
                           });
 }
 
 void TChannel::StartSend() {
-    if (!isConnected) {
+    const std::shared_ptr<Component> pin = shared_from_this();
+    if (isOverfull) {
+        if (io && !reportedOverfull) {
+            reportedOverfull = true;
+            OnError(ErrorCode::ERR_SendBufferFull);
+        }
         return;
     }
-    const std::shared_ptr<Component> pin = shared_from_this();
+    // A channel that reported an error is left to its owner.
+    if (!isConnected || Error != 0) {
+        return;
+    }
     while (io) {
         CircularBuffer& buffer = io->sendBuffer;
         const std::int64_t length = buffer.Length();
@@ -292,6 +370,7 @@ void TChannel::OnDispose() {
     io.reset();
     parser.reset();
     service_->MemoryStreamManager.Recycle(std::move(memoryStream));
+    service_->MemoryStreamManager.Recycle(std::move(recvStream));
 }
 
 }  // namespace OrvModel

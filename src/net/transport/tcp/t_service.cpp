@@ -94,7 +94,34 @@ void TService::Remove(std::int64_t id) {
     channel->Dispose();
 }
 
+void TService::MarkReady(TChannel& channel) {
+    if (channel.isReady) {
+        return;
+    }
+    channel.isReady = true;
+    readyChannel.push_back(channel.Id);
+}
+
 void TService::Update() {
+    // Channels marked while this walks, by a callback that makes a new one, go into the fresh list.
+    readingChannel.swap(readyChannel);
+    for (const std::int64_t id : readingChannel) {
+        const auto found = idChannels.find(id);
+        if (found == idChannels.end()) {
+            continue;
+        }
+        const std::shared_ptr<TChannel> channel = found->second;
+        channel->isReady = false;
+        try {
+            if (channel->RecvPass()) {
+                MarkReady(*channel);
+            }
+        } catch (const std::exception& error) {
+            Log::Error(error);
+        }
+    }
+    readingChannel.clear();
+
     // Sends marked while this walks, by a callback of a failing channel, go into the fresh list for the next
     // frame.
     startingSendChannel.swap(needStartSendChannel);
@@ -105,7 +132,7 @@ void TService::Update() {
         }
         const std::shared_ptr<TChannel> channel = found->second;
         channel->needStartSend = false;
-        if (channel->IsSending()) {
+        if (channel->IsSending() && !channel->IsOverfull()) {
             continue;
         }
         try {
@@ -115,22 +142,6 @@ void TService::Update() {
         }
     }
     startingSendChannel.clear();
-    polledChannel.clear();
-    for (const auto& [id, channel] : idChannels) {
-        polledChannel.push_back(id);
-    }
-    for (const std::int64_t id : polledChannel) {
-        const auto found = idChannels.find(id);
-        if (found == idChannels.end()) {
-            continue;
-        }
-        const std::shared_ptr<TChannel> channel = found->second;
-        try {
-            channel->PollRecv();
-        } catch (const std::exception& error) {
-            Log::Error(error);
-        }
-    }
 }
 
 std::uint16_t TService::ListeningPort() const {

@@ -31,13 +31,19 @@ public:
     std::shared_ptr<AChannel> ConnectChannel(const IPEndPoint& endPoint) override;
     std::shared_ptr<AChannel> ConnectChannel(const std::string& address) override;
     void Remove(std::int64_t id) override;
-    /// Starts the send loop of every channel that was given something to send.
+    /// Reads every channel that has bytes waiting, a bounded amount each, then starts the send loop of every
+    /// channel that was given something to send, so that answers go out in the frame that made them.
     void Update() override;
 
     void MarkNeedStartSend(std::int64_t id);
+    /// Has the channel read in the next update.
+    void MarkReady(TChannel& channel);
     /// The port that a listener is bound to; 0 for a client.
     std::uint16_t ListeningPort() const;
     std::size_t ChannelCount() const { return idChannels.size(); }
+    /// How many reads its channels have made on their sockets, counting those that found nothing.
+    std::uint64_t ReadCalls() const { return readCalls; }
+    void CountRead() { ++readCalls; }
 
     IoThread& Thread() { return *ioThread; }
 
@@ -54,11 +60,14 @@ private:
     std::vector<std::int64_t> needStartSendChannel;
     /// The list being walked by `Update`, kept so that neither allocates in steady traffic.
     std::vector<std::int64_t> startingSendChannel;
-    std::vector<std::int64_t> polledChannel;
+    /// Channels to read in the next update, and the list being walked.
+    std::vector<std::int64_t> readyChannel;
+    std::vector<std::int64_t> readingChannel;
     std::unique_ptr<IoThread> ioThread;
     std::shared_ptr<Listener> acceptor;
     /// How long to wait before accepting again after an error; 0 after a success.
     int acceptRetryMilliseconds = 0;
+    std::uint64_t readCalls = 0;
 };
 
 }  // namespace OrvModel
