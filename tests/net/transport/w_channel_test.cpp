@@ -1,6 +1,10 @@
 #include "net/transport/websocket/w_channel.h"
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
+
+#include "core/errors.h"
 
 #include "net/config/error_code.h"
 #include "net/framing/memory_stream.h"
@@ -53,7 +57,22 @@ protected:
         channel.Send(stream);
     }
 
-    bool Pump(const std::function<bool()>& done) { return PumpUntil(done); }
+    /// Frames as the network component runs them: the posted work, then each service's update.
+    bool Pump(const std::function<bool()>& done, const std::function<void()>& each = {}, double seconds = 5) {
+        return PumpUntil(
+            done,
+            [&] {
+                server->Update();
+                client->Update();
+                if (each) {
+                    each();
+                }
+            },
+            seconds);
+    }
+
+    /// A port that was free a moment ago.
+    static std::uint16_t FreePort() { return support::RawSocket::Listen().Port(); }
 
     std::shared_ptr<WService> server;
     std::shared_ptr<WService> client = Component::Construct<WService>();
@@ -139,6 +158,100 @@ TEST_F(WChannelTest, AListenerServesOnlyItsPathAndStopsWithItsService) {
 
     game->Dispose();
     EXPECT_THROW(support::RawSocket::Connect(port), std::runtime_error);
+}
+
+// Each write and each read used to wait for a frame of the main thread: 200 packets took about 400 frames.
+TEST_F(WChannelTest, PacketsSentInOneFrameGoAndComeBackInAFewFramesWhateverTheirNumber) {
+    server->AcceptCallback += [this](const std::shared_ptr<AChannel>& channel) {
+        channel->ReadCallback += [channel](MemoryStream& packet) { channel->Send(packet); };
+    };
+    const auto channel = Connect(address);
+    ASSERT_TRUE(Pump(
+        [&] { return accepted.size() == 1 && std::static_pointer_cast<WChannel>(channel)->IsConnected(); }));
+    received.clear();
+    constexpr int kPackets = 200;
+    for (int i = 0; i < kPackets; ++i) {
+        Send(*channel, {111, 0, static_cast<std::uint8_t>(i)});
+    }
+    int frames = 0;
+    ASSERT_TRUE(Pump([&] { return std::count(receivedBy.begin(), receivedBy.end(), "client") == kPackets; },
+                     [&] { ++frames; }));
+    EXPECT_LE(frames, 40);
+    std::vector<Bytes> echoes;
+    for (std::size_t i = 0; i < received.size(); ++i) {
+        if (receivedBy[i] == "client") {
+            echoes.push_back(received[i]);
+        }
+    }
+    for (int i = 0; i < kPackets; ++i) {
+        EXPECT_EQ(echoes.at(i), (Bytes{111, 0, static_cast<std::uint8_t>(i)}));
+    }
+}
+
+// A peer that never read made the queue grow without bound.
+TEST_F(WChannelTest, APeerThatNeverReadsEndsItsChannelOnceTheUnsentBytesPassTheLimit) {
+    server->MaxUnsentBytes = 256 * 1024;
+    const support::RawSocket peer = support::RawSocket::Connect(server->ListeningPort());
+    const std::string upgrade =
+        "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+        "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+    peer.Send(Bytes(upgrade.begin(), upgrade.end()));
+    ASSERT_TRUE(Pump([&] { return accepted.size() == 1; }));
+
+    // Far more than the limit and what the kernel holds for the connection.
+    const Bytes packet(60000, 5);
+    int sent = 0;
+    ASSERT_TRUE(Pump([&] { return !errors.empty(); },
+                     [&] {
+                         if (errors.empty() && sent < 2000) {
+                             Send(*accepted[0], packet);
+                             ++sent;
+                         }
+                     },
+                     20));
+    EXPECT_THAT(errors,
+                testing::ElementsAre(std::pair<std::string, int>("server", ErrorCode::ERR_SendBufferFull)));
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("send buffer full")));
+    // The peer's connection is gone, and what else is sent is dropped.
+    Send(*accepted[0], packet);
+    EXPECT_TRUE(peer.WaitClosed());
+}
+
+// Two prefixes on one port failed with "Address already in use".
+TEST_F(WChannelTest, PrefixesOnOnePortShareItsListenerWhichRoutesByPath) {
+    for (const char* first : {"http://127.0.0.1:{}/a/", "http://+:{}/a/"}) {
+        const std::uint16_t port = FreePort();
+        int served = 0;
+        const auto shared = Component::Construct<WService>(
+            std::vector<std::string>{fmt::format(fmt::runtime(first), port),
+                                     fmt::format("http://127.0.0.1:{}/b/", port)},
+            [&](const std::shared_ptr<AChannel>&) { ++served; });
+        Connect(fmt::format("ws://127.0.0.1:{}/a/room", port));
+        Connect(fmt::format("ws://127.0.0.1:{}/b/", port));
+        ASSERT_TRUE(Pump([&] { return served == 2; })) << first;
+        errors.clear();
+        Connect(fmt::format("ws://127.0.0.1:{}/c/", port));
+        ASSERT_TRUE(Pump([&] { return !errors.empty(); })) << first;
+        EXPECT_EQ(errors[0].second, ErrorCode::ERR_WebsocketConnectError);
+        EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("websocket connect error")));
+        shared->Dispose();
+    }
+}
+
+// A port above 65535 was taken modulo 65536.
+TEST_F(WChannelTest, APortOutOfRangeIsRefused) {
+    for (const char* prefix :
+         {"http://127.0.0.1:70000/", "http://127.0.0.1:65536/", "http://127.0.0.1:99999999999/"}) {
+        EXPECT_THROW(Component::Construct<WService>(std::vector<std::string>{prefix},
+                                                    [](const std::shared_ptr<AChannel>&) {}),
+                     FormatError)
+            << prefix;
+    }
+    Connect("ws://127.0.0.1:70000/");
+    ASSERT_TRUE(Pump([&] { return !errors.empty(); }));
+    EXPECT_EQ(errors[0].second, ErrorCode::ERR_WebsocketConnectError);
+    EXPECT_THAT(log.TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("The port is out of range: 70000")));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "net/transport/websocket/w_channel.h"
 
+#include <charconv>
+#include <cstring>
+
 #include <fmt/core.h>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
@@ -26,6 +29,31 @@ using ErrorCodeValue = boost::system::error_code;
 constexpr std::size_t kRecvCapacity = WChannel::kMaxMessageSize + 1;
 constexpr std::size_t kSendCapacity = 65535;
 constexpr auto kCloseTimeout = std::chrono::seconds(5);
+/// The reader stops when the main thread has this much to take, and goes on at the service's next update:
+/// a peer that sends faster than the main thread handles is slowed, and holds no frame for long.
+constexpr std::size_t kInboxLimit = 128 * 1024;
+constexpr int kLastPort = 65535;
+
+using Weak = std::weak_ptr<Component>;
+
+void AppendPacket(std::vector<std::uint8_t>& to, std::span<const std::uint8_t> bytes) {
+    const auto length = static_cast<std::uint32_t>(bytes.size());
+    const std::size_t start = to.size();
+    to.resize(start + sizeof length + bytes.size());
+    std::memcpy(to.data() + start, &length, sizeof length);
+    if (!bytes.empty()) {
+        std::memcpy(to.data() + start + sizeof length, bytes.data(), bytes.size());
+    }
+}
+
+/// The packet at `offset`, which then moves past it.
+std::span<const std::uint8_t> NextPacket(const std::vector<std::uint8_t>& from, std::size_t& offset) {
+    std::uint32_t length = 0;
+    std::memcpy(&length, from.data() + offset, sizeof length);
+    const std::span<const std::uint8_t> bytes(from.data() + offset + sizeof length, length);
+    offset += sizeof length + length;
+    return bytes;
+}
 
 void Configure(websocket::stream<beast::tcp_stream>& ws, beast::role_type role) {
     websocket::stream_base::timeout timeout = websocket::stream_base::timeout::suggested(role);
@@ -48,6 +76,107 @@ void Close(const std::shared_ptr<WChannel::Io>& io, websocket::close_reason reas
     });
 }
 
+/// On the I/O thread: posts the reader's news to the main thread, unless a delivery is posted already.
+void PostDelivery(IoThread& thread, const Weak& self) {
+    thread.PostToMain([self] {
+        if (const auto channel = std::static_pointer_cast<WChannel>(self.lock())) {
+            channel->Deliver();
+        }
+    });
+}
+
+/// On the I/O thread: ends the reader with an error, reported once what it read before is delivered.
+void FailRecv(IoThread& thread, const std::shared_ptr<WChannel::Io>& io, const Weak& self, int error,
+              std::string message) {
+    bool post = false;
+    {
+        const std::lock_guard lock(io->mutex);
+        io->recvError = error;
+        io->recvErrorMessage = std::move(message);
+        post = !std::exchange(io->deliveryPosted, true);
+    }
+    if (post) {
+        PostDelivery(thread, self);
+    }
+}
+
+/// On the I/O thread: reads message after message, fragment by fragment, until the socket fails, the
+/// channel closes, or the main thread has enough to take.
+void ReadNext(IoThread& thread, const std::shared_ptr<WChannel::Io>& io, const Weak& self) {
+    if (io->closing) {
+        return;
+    }
+    io->ws.async_read_some(
+        asio::buffer(io->reading.data() + io->received, io->reading.size() - io->received),
+        [&thread, io, self](const ErrorCodeValue& error, std::size_t count) {
+            if (error) {
+                FailRecv(thread, io, self,
+                         error == websocket::error::closed ? ErrorCode::ERR_WebsocketPeerReset
+                                                           : ErrorCode::ERR_WebsocketRecvError,
+                         error.message());
+                return;
+            }
+            io->received += count;
+            // Checked after every fragment: a long message is refused before it fills the buffer.
+            if (io->received > WChannel::kMaxMessageSize) {
+                Close(io, websocket::close_reason(websocket::close_code::too_big,
+                                                  fmt::format("message too big: {0}", io->received)));
+                FailRecv(thread, io, self, ErrorCode::ERR_WebsocketMessageTooBig, "");
+                return;
+            }
+            if (!io->ws.is_message_done()) {
+                ReadNext(thread, io, self);
+                return;
+            }
+            bool post = false;
+            bool pause = false;
+            {
+                const std::lock_guard lock(io->mutex);
+                AppendPacket(io->inbox, std::span<const std::uint8_t>(io->reading.data(), io->received));
+                post = !std::exchange(io->deliveryPosted, true);
+                pause = io->paused = io->inbox.size() >= kInboxLimit;
+            }
+            io->received = 0;
+            if (post) {
+                PostDelivery(thread, self);
+            }
+            if (!pause) {
+                ReadNext(thread, io, self);
+            }
+        });
+}
+
+/// On the I/O thread: writes packet after packet while the main thread keeps queueing them.
+void WriteNext(IoThread& thread, const std::shared_ptr<WChannel::Io>& io, const Weak& self) {
+    if (io->closing) {
+        return;
+    }
+    if (io->sendingOffset == io->sending.size()) {
+        io->sending.clear();
+        io->sendingOffset = 0;
+        const std::lock_guard lock(io->mutex);
+        if (io->queue.empty()) {
+            io->isSending = false;
+            return;
+        }
+        io->sending.swap(io->queue);
+    }
+    const std::span<const std::uint8_t> packet = NextPacket(io->sending, io->sendingOffset);
+    io->ws.async_write(asio::buffer(packet.data(), packet.size()),
+                       [&thread, io, self](const ErrorCodeValue& error, std::size_t count) {
+                           if (error) {
+                               thread.PostToMain([self, code = error.value(), message = error.message()] {
+                                   if (const auto channel = std::static_pointer_cast<WChannel>(self.lock())) {
+                                       channel->OnSendError(code, message);
+                                   }
+                               });
+                               return;
+                           }
+                           io->written.fetch_add(count, std::memory_order_relaxed);
+                           WriteNext(thread, io, self);
+                       });
+}
+
 }  // namespace
 
 WebSocketUrl ParseWebSocketUrl(const std::string& url) {
@@ -64,11 +193,18 @@ WebSocketUrl ParseWebSocketUrl(const std::string& url) {
     const std::size_t colon = authority.rfind(':');
     parts.host = authority.substr(0, colon);
     const bool secure = parts.scheme == "wss" || parts.scheme == "https";
-    parts.port = colon == std::string::npos ? (secure ? "443" : "80") : authority.substr(colon + 1);
-    if (parts.host.empty() || parts.port.empty() ||
-        parts.port.find_first_not_of("0123456789") != std::string::npos) {
+    const std::string portText =
+        colon == std::string::npos ? (secure ? "443" : "80") : authority.substr(colon + 1);
+    int port = 0;
+    const auto [end, error] = std::from_chars(portText.data(), portText.data() + portText.size(), port);
+    if (parts.host.empty() || portText.empty() || error == std::errc::invalid_argument ||
+        end != portText.data() + portText.size()) {
         throw FormatError(fmt::format("Invalid URI: {}", url));
     }
+    if (error == std::errc::result_out_of_range || port < 0 || port > kLastPort) {
+        throw FormatError(fmt::format("The port is out of range: {}", portText));
+    }
+    parts.port = static_cast<std::uint16_t>(port);
     return parts;
 }
 
@@ -78,7 +214,9 @@ WChannel::WChannel(std::shared_ptr<Io> accepted, WService& service)
       io(std::move(accepted)),
       memoryStream(service.MemoryStreamManager.GetStream("message", kSendCapacity)),
       recvStream(service.MemoryStreamManager.GetStream("message", kRecvCapacity)),
-      isConnected(true) {}
+      isConnected(true) {
+    io->reading.resize(kRecvCapacity);
+}
 
 WChannel::WChannel(WService& service)
     : AChannel(service, ChannelType::Connect),
@@ -86,6 +224,7 @@ WChannel::WChannel(WService& service)
       io(std::make_shared<Io>(service.Thread().Context())),
       memoryStream(service.MemoryStreamManager.GetStream("message", kSendCapacity)),
       recvStream(service.MemoryStreamManager.GetStream("message", kRecvCapacity)) {
+    io->reading.resize(kRecvCapacity);
     Configure(io->ws, beast::role_type::client);
 }
 
@@ -114,14 +253,49 @@ void WChannel::Start() {
     StartSend();
 }
 
+std::size_t WChannel::Unsent() const {
+    return static_cast<std::size_t>(queued - io->written.load(std::memory_order_relaxed));
+}
+
 void WChannel::Send(MemoryStream& stream) {
     if (!io) {
         throw InvalidOperationError("WChannel已经被Dispose, 不能发送消息");
     }
+    if (overflowed) {
+        return;  // Ending: the error is on its way.
+    }
     const std::span<const std::uint8_t> bytes = stream.Bytes();
-    queue.emplace_back(bytes.begin(), bytes.end());
-    if (isConnected) {
-        StartSend();
+    const std::size_t limit = service_->MaxUnsentBytes;
+    if (Unsent() + bytes.size() > limit) {
+        // The peer does not read. The socket goes at once, and the error is reported from the I/O thread,
+        // outside the sender's call.
+        overflowed = true;
+        IoThread* thread = &service_->Thread();
+        asio::post(io->context, [thread, io = io, self = weak_from_this(), unsent = Unsent() + bytes.size()] {
+            io->closing = true;
+            ErrorCodeValue ignored;
+            beast::get_lowest_layer(io->ws).socket().close(ignored);
+            thread->PostToMain([self, unsent] {
+                if (const auto channel = std::static_pointer_cast<WChannel>(self.lock());
+                    channel && channel->io) {
+                    Log::Error("websocket send buffer full: {0} bytes unsent", unsent);
+                    channel->OnError(ErrorCode::ERR_SendBufferFull);
+                }
+            });
+        });
+        return;
+    }
+    queued += bytes.size();
+    bool start = false;
+    {
+        const std::lock_guard lock(io->mutex);
+        AppendPacket(io->queue, bytes);
+        start = isConnected && !io->isSending;
+        io->isSending = io->isSending || start;
+    }
+    if (start) {
+        IoThread* thread = &service_->Thread();
+        asio::post(io->context, [thread, io = io, self = weak_from_this()] { WriteNext(*thread, io, self); });
     }
 }
 
@@ -149,7 +323,7 @@ void WChannel::ConnectAsync(const std::string& url) {
     asio::post(io->context, [io = io, report, parts] {
         auto resolver = std::make_shared<asio::ip::tcp::resolver>(io->context);
         resolver->async_resolve(
-            parts.host, parts.port,
+            parts.host, std::to_string(parts.port),
             [io, report, parts, resolver](const ErrorCodeValue& error,
                                           const asio::ip::tcp::resolver::results_type& found) {
                 if (error) {
@@ -164,7 +338,7 @@ void WChannel::ConnectAsync(const std::string& url) {
                             return;
                         }
                         beast::get_lowest_layer(io->ws).socket().set_option(asio::ip::tcp::no_delay(true));
-                        io->ws.async_handshake(parts.host + ":" + parts.port, parts.path,
+                        io->ws.async_handshake(fmt::format("{}:{}", parts.host, parts.port), parts.path,
                                                [report](const ErrorCodeValue& handshake) {
                                                    report(handshake ? 1 : 0, handshake.message());
                                                });
@@ -187,37 +361,26 @@ void WChannel::OnConnectComplete(int error, const std::string& message) {
 }
 
 void WChannel::StartSend() {
-    if (!io || isSending || queue.empty()) {
+    if (!io || overflowed) {
         return;
     }
-    isSending = true;
+    {
+        const std::lock_guard lock(io->mutex);
+        if (io->isSending || io->queue.empty()) {
+            return;
+        }
+        io->isSending = true;
+    }
     IoThread* thread = &service_->Thread();
-    asio::post(
-        io->context, [io = io, thread, self = weak_from_this(), bytes = std::move(queue.front())]() mutable {
-            io->sending = std::move(bytes);
-            io->ws.async_write(
-                asio::buffer(io->sending), [io, thread, self](const ErrorCodeValue& error, std::size_t) {
-                    thread->PostToMain([self, code = error.value(), message = error.message()] {
-                        if (const auto channel = std::static_pointer_cast<WChannel>(self.lock())) {
-                            channel->OnSendComplete(code, message);
-                        }
-                    });
-                });
-        });
-    queue.pop_front();
+    asio::post(io->context, [thread, io = io, self = weak_from_this()] { WriteNext(*thread, io, self); });
 }
 
-void WChannel::OnSendComplete(int error, const std::string& message) {
-    if (!io) {
+void WChannel::OnSendError(int error, const std::string& message) {
+    if (!io || overflowed) {
         return;
     }
-    if (error != 0) {
-        Log::Error("websocket send error: {0}", message);
-        OnError(ErrorCode::ERR_WebsocketSendError);
-        return;
-    }
-    isSending = false;
-    StartSend();
+    Log::Error("websocket send error: {0} {1}", error, message);
+    OnError(ErrorCode::ERR_WebsocketSendError);
 }
 
 void WChannel::StartRecv() {
@@ -225,64 +388,69 @@ void WChannel::StartRecv() {
         return;
     }
     IoThread* thread = &service_->Thread();
-    asio::post(
-        io->context, [io = io, thread, self = weak_from_this(), stream = recvStream, offset = received] {
-            // The pending read holds the stream: the channel may go meanwhile.
-            io->ws.async_read_some(
-                asio::buffer(stream->GetBuffer() + offset, stream->Capacity() - offset),
-                [io, thread, self, stream](const ErrorCodeValue& error, std::size_t count) {
-                    const bool done = io->ws.is_message_done();
-                    const int code = !error                              ? 0
-                                     : error == websocket::error::closed ? ErrorCode::ERR_WebsocketPeerReset
-                                                                         : ErrorCode::ERR_WebsocketRecvError;
-                    thread->PostToMain([self, code, message = error.message(), count, done] {
-                        if (const auto channel = std::static_pointer_cast<WChannel>(self.lock())) {
-                            channel->OnRecvComplete(code, message, count, done);
-                        }
-                    });
-                });
-        });
+    asio::post(io->context, [thread, io = io, self = weak_from_this()] { ReadNext(*thread, io, self); });
 }
 
-void WChannel::OnRecvComplete(int error, const std::string& message, std::size_t count, bool done) {
+void WChannel::ResumeRecv() {
     if (!io) {
-        return;  // Nothing is reported once the channel is gone.
+        return;
+    }
+    IoThread* thread = &service_->Thread();
+    asio::post(io->context, [thread, io = io, self = weak_from_this()] {
+        {
+            const std::lock_guard lock(io->mutex);
+            if (!io->paused) {
+                return;
+            }
+            io->paused = false;
+        }
+        ReadNext(*thread, io, self);
+    });
+}
+
+void WChannel::Deliver() {
+    // Nothing is reported once the channel is gone, or ending with its own error.
+    if (!io || overflowed) {
+        return;
     }
     const std::shared_ptr<WChannel> pin = Self();
-    if (error == ErrorCode::ERR_WebsocketPeerReset) {
-        OnError(error);
-        return;
+    bool resume = false;
+    int error = 0;
+    std::string message;
+    {
+        const std::lock_guard lock(io->mutex);
+        delivering.swap(io->inbox);
+        io->deliveryPosted = false;
+        resume = io->paused;
+        error = std::exchange(io->recvError, 0);
+        message = std::move(io->recvErrorMessage);
     }
-    if (error != 0) {
+    for (std::size_t offset = 0; offset < delivering.size();) {
+        const std::span<const std::uint8_t> packet = NextPacket(delivering, offset);
+        std::memcpy(recvStream->GetBuffer(), packet.data(), packet.size());
+        recvStream->SetLength(packet.size());
+        recvStream->Seek(0);
+        try {
+            OnRead(*recvStream);
+        } catch (const std::exception& failure) {
+            Log::Error(failure);
+            delivering.clear();
+            OnError(ErrorCode::ERR_WebsocketRecvError);
+            return;
+        }
+        if (!io) {
+            return;  // The read callback ended the channel.
+        }
+    }
+    delivering.clear();
+    if (error == ErrorCode::ERR_WebsocketPeerReset || error == ErrorCode::ERR_WebsocketMessageTooBig) {
+        OnError(error);
+    } else if (error != 0) {
         Log::Error("websocket recv error: {0}", message);
         OnError(error);
-        return;
+    } else if (resume) {
+        service_->MarkResumeRecv(Id);
     }
-    received += count;
-    // Checked after every fragment: a long message is refused before it fills the stream.
-    if (received > kMaxMessageSize) {
-        asio::post(io->context, [io = io, size = received] {
-            Close(io, websocket::close_reason(websocket::close_code::too_big,
-                                              fmt::format("message too big: {0}", size)));
-        });
-        OnError(ErrorCode::ERR_WebsocketMessageTooBig);
-        return;
-    }
-    if (!done) {
-        StartRecv();
-        return;
-    }
-    recvStream->SetLength(received);
-    recvStream->Seek(0);
-    received = 0;
-    try {
-        OnRead(*recvStream);
-    } catch (const std::exception& failure) {
-        Log::Error(failure);
-        OnError(ErrorCode::ERR_WebsocketRecvError);
-        return;
-    }
-    StartRecv();
 }
 
 void WChannel::OnDispose() {
@@ -292,9 +460,9 @@ void WChannel::OnDispose() {
     }
     io.reset();
     service_->MemoryStreamManager.Recycle(std::move(memoryStream));
-    // The receive stream may still be under a pending read, which lets it go when it ends.
-    recvStream.reset();
-    queue.clear();
+    // The I/O thread reads into a buffer of its own, so the receive stream is free too.
+    service_->MemoryStreamManager.Recycle(std::move(recvStream));
+    delivering.clear();
 }
 
 }  // namespace OrvModel

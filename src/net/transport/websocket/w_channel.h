@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,8 +13,9 @@ namespace OrvModel {
 class WService;
 
 /// A WebSocket connection: one binary message carries one packet, without a size prefix. The socket is
-/// driven on the service's I/O thread; the send queue, the flags and the streams belong to the main thread,
-/// to which every completion is posted.
+/// driven on the service's I/O thread, which writes one queued packet after another and reads one message
+/// after another without waiting for the main thread; what it read, and every error, is posted to the main
+/// thread, which alone runs the callbacks and owns the streams.
 class WChannel final : public AChannel {
 public:
     struct Io;
@@ -44,26 +44,36 @@ public:
 
     bool IsConnected() const { return isConnected; }
 
+    /// Main thread: hands over what the reader has read, then the error that ended it.
+    void Deliver();
+    /// Main thread, from the service's update: lets a reader that waited for `Deliver` go on.
+    void ResumeRecv();
+    /// Main thread: a write failed.
+    void OnSendError(int error, const std::string& message);
+
 protected:
     void OnDispose() override;
 
 private:
     void StartSend();
-    void OnSendComplete(int error, const std::string& message);
     void StartRecv();
-    void OnRecvComplete(int error, const std::string& message, std::size_t count, bool done);
     void OnConnectComplete(int error, const std::string& message);
+    /// Bytes sent and not yet handed to the socket.
+    std::size_t Unsent() const;
     /// Keeps the channel, not its socket, for completions that come back.
     std::shared_ptr<WChannel> Self();
 
     WService* service_;
+    /// The socket, the send queue and `isSending`, shared with the I/O thread; null once disposed.
     std::shared_ptr<Io> io;
-    std::deque<std::vector<std::uint8_t>> queue;
     std::shared_ptr<MemoryStream> memoryStream;
     std::shared_ptr<MemoryStream> recvStream;
-    /// Bytes of the message being received so far.
-    std::size_t received = 0;
-    bool isSending = false;
+    /// What `Deliver` took from the reader, reused.
+    std::vector<std::uint8_t> delivering;
+    /// Bytes of every packet queued so far; what the I/O thread has written of them is `Io::written`.
+    std::uint64_t queued = 0;
+    /// The channel held more unsent bytes than its service allows and is ending.
+    bool overflowed = false;
     bool isConnected = false;
     bool isRecving = false;
 };

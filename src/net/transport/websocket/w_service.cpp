@@ -1,9 +1,11 @@
 #include "net/transport/websocket/w_service.h"
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <future>
 #include <mutex>
+#include <optional>
 
 #include <fmt/core.h>
 #include <boost/asio/ip/tcp.hpp>
@@ -33,9 +35,10 @@ constexpr int kBacklog = 1000;
 constexpr auto kAcceptRetry = std::chrono::milliseconds(100);
 constexpr auto kHandshakeTimeout = std::chrono::seconds(5);
 
-asio::ip::address_v4 ListenAddress(const std::string& host) {
+/// Unset for a host that stands for every address.
+std::optional<asio::ip::address_v4> ListenAddress(const std::string& host) {
     if (host == "+" || host == "*") {
-        return asio::ip::address_v4::any();
+        return std::nullopt;
     }
     if (host == "localhost") {
         return asio::ip::address_v4::loopback();
@@ -45,14 +48,32 @@ asio::ip::address_v4 ListenAddress(const std::string& host) {
 
 }  // namespace
 
-/// One prefix's listening socket, used on the I/O thread once it listens.
+/// The listening socket of one address and port, used on the I/O thread once it listens.
 struct WService::Listener {
     explicit Listener(asio::io_context& context) : acceptor(context), retry(context) {}
 
+    /// A prefix served here: a request is taken when the address it came to and its path match one.
+    struct Route {
+        /// Unset for a prefix that serves every address.
+        std::optional<asio::ip::address_v4> address;
+        std::string path;
+    };
+
+    bool Serves(const asio::ip::address& local, const std::string& target) const {
+        return std::any_of(routes.begin(), routes.end(), [&](const Route& route) {
+            return (!route.address || local == asio::ip::address(*route.address)) &&
+                   target.rfind(route.path, 0) == 0;
+        });
+    }
+
     asio::ip::tcp::acceptor acceptor;
     asio::steady_timer retry;
-    std::string path;
+    std::vector<Route> routes;
+    /// What it was bound to: unspecified when one of its prefixes serves every address.
+    asio::ip::address_v4 address;
     std::uint16_t port = 0;
+    /// The first prefix it serves, for the operator.
+    std::string prefix;
     IoThread* thread = nullptr;
     /// Null once the service is gone. Main thread only.
     WService* owner = nullptr;
@@ -120,19 +141,59 @@ std::uint16_t WService::ListeningPort() const {
     return listeners.empty() ? 0 : listeners.front()->port;
 }
 
+void WService::Update() {
+    // Readers that stop again while this walks wait for the next update.
+    resumingRecvChannels.swap(resumeRecvChannels);
+    for (const std::int64_t id : resumingRecvChannels) {
+        if (const auto found = channels.find(id); found != channels.end()) {
+            found->second->ResumeRecv();
+        }
+    }
+    resumingRecvChannels.clear();
+}
+
 void WService::StartAccept(const std::vector<std::string>& prefixes) {
+    // A port and address is bound once, and serves every prefix on it. A prefix for every address takes its
+    // port's other prefixes too, since their sockets could not be bound beside it.
+    struct Prefix {
+        std::string text;
+        std::uint16_t port;
+        Listener::Route route;
+    };
+    std::vector<Prefix> parsed;
     for (const std::string& prefix : prefixes) {
         const WebSocketUrl parts = ParseWebSocketUrl(prefix);
         if (parts.scheme != "http") {
             throw NotSupportedError(fmt::format("only http:// prefixes can be served: {}", prefix));
         }
+        parsed.push_back({prefix, parts.port, {ListenAddress(parts.host), parts.path}});
+    }
+    for (const Prefix& prefix : parsed) {
+        const bool portForAll = std::any_of(parsed.begin(), parsed.end(), [&](const Prefix& other) {
+            return other.port == prefix.port && !other.route.address;
+        });
+        const asio::ip::address_v4 address = portForAll ? asio::ip::address_v4::any() : *prefix.route.address;
+        const auto shared = std::find_if(listeners.begin(), listeners.end(), [&](const auto& listener) {
+            return listener->port == prefix.port && listener->address == address;
+        });
+        if (shared != listeners.end()) {
+            (*shared)->routes.push_back(prefix.route);
+            continue;
+        }
         auto listener = std::make_shared<Listener>(ioThread->Context());
-        listener->path = parts.path;
+        listener->routes.push_back(prefix.route);
+        listener->address = address;
+        listener->port = prefix.port;
+        listener->prefix = prefix.text;
         listener->thread = ioThread.get();
         listener->owner = this;
-        asio::ip::tcp::acceptor& acceptor = listener->acceptor;
-        const asio::ip::tcp::endpoint endPoint(ListenAddress(parts.host),
-                                               static_cast<std::uint16_t>(std::stoi(parts.port)));
+        listeners.push_back(listener);
+    }
+    for (std::size_t i = 0; i < listeners.size(); ++i) {
+        Listener& listener = *listeners[i];
+        asio::ip::tcp::acceptor& acceptor = listener.acceptor;
+        const asio::ip::tcp::endpoint endPoint(listener.address, listener.port);
+        const std::string& prefix = listener.prefix;
         acceptor.open(asio::ip::tcp::v4());
         acceptor.set_option(asio::socket_base::reuse_address(true));
         ErrorCodeValue error;
@@ -147,8 +208,7 @@ void WService::StartAccept(const std::vector<std::string>& prefixes) {
             throw std::system_error(error, fmt::format("cannot listen on {0}", prefix));
         }
         acceptor.listen(kBacklog);
-        listener->port = acceptor.local_endpoint().port();
-        listeners.push_back(listener);
+        listener.port = acceptor.local_endpoint().port();
     }
     for (const auto& listener : listeners) {
         asio::post(ioThread->Context(), [listener] {
@@ -221,7 +281,10 @@ void Handshake(const std::shared_ptr<WService::Listener>& listener, const std::s
                 return;
             }
             const std::string target(request->target());
-            if (!websocket::is_upgrade(*request) || target.rfind(listener->path, 0) != 0) {
+            ErrorCodeValue unknown;
+            const asio::ip::address local =
+                beast::get_lowest_layer(io->ws).socket().local_endpoint(unknown).address();
+            if (!websocket::is_upgrade(*request) || unknown || !listener->Serves(local, target)) {
                 auto response = std::make_shared<http::response<http::string_body>>(
                     websocket::is_upgrade(*request) ? http::status::not_found : http::status::bad_request,
                     request->version());

@@ -15,8 +15,9 @@ class IoThread;
 class WChannel;
 
 /// The WebSocket transport. A listener serves HTTP on the addresses that its URL prefixes name, such as
-/// "http://127.0.0.1:8080/", and upgrades every request below a prefix's path to a WebSocket. It stops
-/// listening, and closes its channels, when it is disposed.
+/// "http://127.0.0.1:8080/", and upgrades every request below a prefix's path to a WebSocket. Prefixes on
+/// one port share one listening socket, which routes each request by its path. It stops listening, and
+/// closes its channels, when it is disposed.
 class WService final : public AService {
 public:
     /// A client.
@@ -32,7 +33,8 @@ public:
     /// Starts connecting to a "ws://host:port/path" address and returns the channel at once.
     std::shared_ptr<AChannel> ConnectChannel(const std::string& address) override;
     void Remove(std::int64_t id) override;
-    void Update() override {}
+    /// Lets the readers go on that waited for the main thread in the last frame.
+    void Update() override;
 
     /// The port of the first prefix's listener; 0 for a client.
     std::uint16_t ListeningPort() const;
@@ -42,6 +44,8 @@ public:
     struct Listener;
     /// Main thread: a connection whose handshake is done.
     void OnAccepted(std::shared_ptr<void> accepted);
+    /// Main thread: the channel's reader waits until the next update.
+    void MarkResumeRecv(std::int64_t id) { resumeRecvChannels.push_back(id); }
 
 protected:
     void OnDispose() override;
@@ -52,6 +56,8 @@ private:
     std::unordered_map<std::int64_t, std::shared_ptr<WChannel>> channels;
     std::unique_ptr<IoThread> ioThread;
     std::vector<std::shared_ptr<Listener>> listeners;
+    std::vector<std::int64_t> resumeRecvChannels;
+    std::vector<std::int64_t> resumingRecvChannels;
 };
 
 }  // namespace OrvModel
