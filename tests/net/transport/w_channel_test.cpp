@@ -226,14 +226,16 @@ TEST_F(WChannelTest, PrefixesOnOnePortShareItsListenerWhichRoutesByPath) {
             std::vector<std::string>{fmt::format(fmt::runtime(first), port),
                                      fmt::format("http://127.0.0.1:{}/b/", port)},
             [&](const std::shared_ptr<AChannel>&) { ++served; });
-        Connect(fmt::format("ws://127.0.0.1:{}/a/room", port));
-        Connect(fmt::format("ws://127.0.0.1:{}/b/", port));
+        const auto a = Connect(fmt::format("ws://127.0.0.1:{}/a/room", port));
+        const auto b = Connect(fmt::format("ws://127.0.0.1:{}/b/", port));
         ASSERT_TRUE(Pump([&] { return served == 2; })) << first;
         errors.clear();
         Connect(fmt::format("ws://127.0.0.1:{}/c/", port));
         ASSERT_TRUE(Pump([&] { return !errors.empty(); })) << first;
         EXPECT_EQ(errors[0].second, ErrorCode::ERR_WebsocketConnectError);
         EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("websocket connect error")));
+        a->Dispose();
+        b->Dispose();
         shared->Dispose();
     }
 }

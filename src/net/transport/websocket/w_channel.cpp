@@ -33,6 +33,8 @@ constexpr auto kCloseTimeout = std::chrono::seconds(5);
 /// a peer that sends faster than the main thread handles is slowed, and holds no frame for long.
 constexpr std::size_t kInboxLimit = 128 * 1024;
 constexpr int kLastPort = 65535;
+/// What a run of queued messages may hold back before it is sent.
+constexpr std::size_t kMostHeld = 64 * 1024;
 
 using Weak = std::weak_ptr<Component>;
 
@@ -55,7 +57,7 @@ std::span<const std::uint8_t> NextPacket(const std::vector<std::uint8_t>& from, 
     return bytes;
 }
 
-void Configure(websocket::stream<beast::tcp_stream>& ws, beast::role_type role) {
+void Configure(websocket::stream<CorkedStream>& ws, beast::role_type role) {
     websocket::stream_base::timeout timeout = websocket::stream_base::timeout::suggested(role);
     timeout.handshake_timeout = kCloseTimeout;
     ws.set_option(timeout);
@@ -70,6 +72,7 @@ void Close(const std::shared_ptr<WChannel::Io>& io, websocket::close_reason reas
         return;
     }
     io->closing = true;
+    io->ws.next_layer().corked = false;
     io->ws.async_close(reason, [io](const ErrorCodeValue&) {
         ErrorCodeValue ignored;
         beast::get_lowest_layer(io->ws).socket().close(ignored);
@@ -82,6 +85,25 @@ void PostDelivery(IoThread& thread, const Weak& self) {
         if (const auto channel = std::static_pointer_cast<WChannel>(self.lock())) {
             channel->Deliver();
         }
+    });
+}
+
+/// On the I/O thread: posts the delivery once the reader has gone two passes of the I/O thread without a new
+/// message, that is once it waits for the socket, so that a run of messages is delivered at once.
+void TriggerDelivery(IoThread& thread, const std::shared_ptr<WChannel::Io>& io, const Weak& self,
+                     std::uint64_t seen, int idlePasses) {
+    asio::post(io->context, [&thread, io, self, seen, idlePasses] {
+        const bool progress = io->messagesRead != seen;
+        bool paused = false;
+        {
+            const std::lock_guard lock(io->mutex);
+            paused = io->paused;
+        }
+        if (!paused && !io->closing && (progress || idlePasses < 1)) {
+            TriggerDelivery(thread, io, self, io->messagesRead, progress ? 0 : idlePasses + 1);
+            return;
+        }
+        PostDelivery(thread, self);
     });
 }
 
@@ -137,8 +159,9 @@ void ReadNext(IoThread& thread, const std::shared_ptr<WChannel::Io>& io, const W
                 pause = io->paused = io->inbox.size() >= kInboxLimit;
             }
             io->received = 0;
+            ++io->messagesRead;
             if (post) {
-                PostDelivery(thread, self);
+                TriggerDelivery(thread, io, self, io->messagesRead, 0);
             }
             if (!pause) {
                 ReadNext(thread, io, self);
@@ -162,6 +185,13 @@ void WriteNext(IoThread& thread, const std::shared_ptr<WChannel::Io>& io, const 
         io->sending.swap(io->queue);
     }
     const std::span<const std::uint8_t> packet = NextPacket(io->sending, io->sendingOffset);
+    // Held while more is to follow at once, and sent with the last of them.
+    bool more = io->sendingOffset < io->sending.size();
+    if (!more) {
+        const std::lock_guard lock(io->mutex);
+        more = !io->queue.empty();
+    }
+    io->ws.next_layer().corked = more && io->ws.next_layer().HeldBytes() < kMostHeld;
     io->ws.async_write(asio::buffer(packet.data(), packet.size()),
                        [&thread, io, self](const ErrorCodeValue& error, std::size_t count) {
                            if (error) {
@@ -294,9 +324,16 @@ void WChannel::Send(MemoryStream& stream) {
         io->isSending = io->isSending || start;
     }
     if (start) {
-        IoThread* thread = &service_->Thread();
-        asio::post(io->context, [thread, io = io, self = weak_from_this()] { WriteNext(*thread, io, self); });
+        service_->StartSend(*this);
     }
+}
+
+void WChannel::KickSend() {
+    if (!io) {
+        return;
+    }
+    IoThread* thread = &service_->Thread();
+    asio::post(io->context, [thread, io = io, self = weak_from_this()] { WriteNext(*thread, io, self); });
 }
 
 void WChannel::ConnectAsync(const std::string& url) {
@@ -371,8 +408,7 @@ void WChannel::StartSend() {
         }
         io->isSending = true;
     }
-    IoThread* thread = &service_->Thread();
-    asio::post(io->context, [thread, io = io, self = weak_from_this()] { WriteNext(*thread, io, self); });
+    service_->StartSend(*this);
 }
 
 void WChannel::OnSendError(int error, const std::string& message) {
@@ -414,6 +450,9 @@ void WChannel::Deliver() {
         return;
     }
     const std::shared_ptr<WChannel> pin = Self();
+    // A read callback may end the service too. What the callbacks send leaves together, at the end.
+    const std::shared_ptr<Component> servicePin = service_->shared_from_this();
+    const WService::SendHold hold(*service_);
     bool resume = false;
     int error = 0;
     std::string message;

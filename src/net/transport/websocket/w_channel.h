@@ -48,6 +48,8 @@ public:
     void Deliver();
     /// Main thread, from the service's update: lets a reader that waited for `Deliver` go on.
     void ResumeRecv();
+    /// Main thread: starts the writer, which the last `Send` found idle.
+    void KickSend();
     /// Main thread: a write failed.
     void OnSendError(int error, const std::string& message);
 

@@ -8,9 +8,14 @@
 #include <string>
 #include <vector>
 
+#include <boost/asio/bind_executor.hpp>
+#include <boost/asio/buffer.hpp>
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/websocket/stream.hpp>
+#include <boost/beast/websocket/teardown.hpp>
 
 #include "net/transport/websocket/w_channel.h"
 
@@ -18,13 +23,89 @@
 /// sources include it.
 namespace OrvModel {
 
+/// The socket under a WebSocket. While it is corked, what the WebSocket writes is held and leaves with its
+/// next write that is not, so that a run of queued messages goes out in one send and reaches the peer in
+/// one read. I/O thread only.
+class CorkedStream {
+public:
+    using next_layer_type = boost::beast::tcp_stream;
+    using executor_type = next_layer_type::executor_type;
+
+    template <class Argument>
+    explicit CorkedStream(Argument&& argument) : next_(std::forward<Argument>(argument)) {}
+
+    executor_type get_executor() { return next_.get_executor(); }
+    next_layer_type& next_layer() { return next_; }
+    const next_layer_type& next_layer() const { return next_; }
+
+    /// Set before a write that is to be held; it stays until cleared.
+    bool corked = false;
+    std::size_t HeldBytes() const { return held_.size(); }
+
+    template <class Buffers, class Token>
+    auto async_read_some(const Buffers& buffers, Token&& token) {
+        return next_.async_read_some(buffers, std::forward<Token>(token));
+    }
+
+    template <class Buffers, class Token>
+    auto async_write_some(const Buffers& buffers, Token&& token) {
+        return boost::asio::async_initiate<Token, void(boost::system::error_code, std::size_t)>(
+            [this](auto handler, const Buffers& pieces) { Write(pieces, std::move(handler)); }, token,
+            buffers);
+    }
+
+private:
+    template <class Buffers, class Handler>
+    void Write(const Buffers& buffers, Handler handler) {
+        const std::size_t size = boost::asio::buffer_size(buffers);
+        if (!corked && held_.empty()) {
+            next_.async_write_some(buffers, std::move(handler));
+            return;
+        }
+        const std::size_t start = held_.size();
+        held_.resize(start + size);
+        boost::asio::buffer_copy(boost::asio::buffer(held_.data() + start, size), buffers);
+        auto executor = boost::asio::get_associated_executor(handler, get_executor());
+        if (corked) {
+            boost::asio::post(get_executor(), boost::asio::bind_executor(
+                                                  executor, [handler = std::move(handler), size]() mutable {
+                                                      std::move(handler)(boost::system::error_code(), size);
+                                                  }));
+            return;
+        }
+        boost::asio::async_write(
+            next_, boost::asio::buffer(held_),
+            boost::asio::bind_executor(
+                executor, [this, handler = std::move(handler), size](const boost::system::error_code& error,
+                                                                     std::size_t) mutable {
+                    held_.clear();
+                    std::move(handler)(error, error ? 0 : size);
+                }));
+    }
+
+    next_layer_type next_;
+    std::vector<std::uint8_t> held_;
+};
+
+/// How the WebSocket ends its connection on this stream: as on the socket below it.
+inline void teardown(boost::beast::role_type role, CorkedStream& stream, boost::system::error_code& error) {
+    using boost::beast::websocket::teardown;
+    teardown(role, stream.next_layer(), error);
+}
+
+template <class Handler>
+void async_teardown(boost::beast::role_type role, CorkedStream& stream, Handler&& handler) {
+    using boost::beast::websocket::async_teardown;
+    async_teardown(role, stream.next_layer(), std::forward<Handler>(handler));
+}
+
 struct WChannel::Io {
     explicit Io(boost::asio::io_context& context) : context(context), ws(context) {}
     Io(boost::asio::io_context& context, boost::asio::ip::tcp::socket socket)
         : context(context), ws(std::move(socket)) {}
 
     boost::asio::io_context& context;
-    boost::beast::websocket::stream<boost::beast::tcp_stream> ws;
+    boost::beast::websocket::stream<CorkedStream> ws;
 
     // I/O thread only.
     /// The packets being written, taken from `queue` as a whole; `sendingOffset` is the next one.
@@ -33,6 +114,8 @@ struct WChannel::Io {
     /// The message being read, and its bytes so far.
     std::vector<std::uint8_t> reading;
     std::size_t received = 0;
+    /// Messages read so far.
+    std::uint64_t messagesRead = 0;
     bool closing = false;
 
     // Under `mutex`, shared by both threads. Packets are kept back to back, each after its length.

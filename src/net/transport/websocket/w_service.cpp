@@ -141,6 +141,27 @@ std::uint16_t WService::ListeningPort() const {
     return listeners.empty() ? 0 : listeners.front()->port;
 }
 
+void WService::StartSend(WChannel& channel) {
+    if (sendHolds > 0) {
+        heldSends.push_back(std::static_pointer_cast<WChannel>(channel.shared_from_this()));
+    } else {
+        channel.KickSend();
+    }
+}
+
+WService::SendHold::~SendHold() {
+    if (--service_.sendHolds > 0) {
+        return;
+    }
+    // A kick only posts, so nothing is added while this walks.
+    for (const auto& held : service_.heldSends) {
+        if (const auto channel = held.lock()) {
+            channel->KickSend();
+        }
+    }
+    service_.heldSends.clear();
+}
+
 void WService::Update() {
     // Readers that stop again while this walks wait for the next update.
     resumingRecvChannels.swap(resumeRecvChannels);

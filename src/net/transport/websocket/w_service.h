@@ -44,6 +44,19 @@ public:
     struct Listener;
     /// Main thread: a connection whose handshake is done.
     void OnAccepted(std::shared_ptr<void> accepted);
+    /// Main thread: starts the channel's writer, or, while a delivery runs, once it ends.
+    void StartSend(WChannel& channel);
+    /// While one lives, the writers that sends start wait, so that what a delivery sends leaves in one go.
+    class SendHold {
+    public:
+        explicit SendHold(WService& service) : service_(service) { ++service_.sendHolds; }
+        ~SendHold();
+        SendHold(const SendHold&) = delete;
+        SendHold& operator=(const SendHold&) = delete;
+
+    private:
+        WService& service_;
+    };
     /// Main thread: the channel's reader waits until the next update.
     void MarkResumeRecv(std::int64_t id) { resumeRecvChannels.push_back(id); }
 
@@ -57,6 +70,8 @@ private:
     std::unique_ptr<IoThread> ioThread;
     std::vector<std::shared_ptr<Listener>> listeners;
     std::vector<std::int64_t> resumeRecvChannels;
+    int sendHolds = 0;
+    std::vector<std::weak_ptr<WChannel>> heldSends;
     std::vector<std::int64_t> resumingRecvChannels;
 };
 
