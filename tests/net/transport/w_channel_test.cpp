@@ -64,6 +64,11 @@ protected:
             [&] {
                 server->Update();
                 client->Update();
+                for (const auto& service : more) {
+                    if (!service->IsDisposed()) {
+                        service->Update();
+                    }
+                }
                 if (each) {
                     each();
                 }
@@ -76,6 +81,8 @@ protected:
 
     std::shared_ptr<WService> server;
     std::shared_ptr<WService> client = Component::Construct<WService>();
+    /// Further services of a test, updated with the others.
+    std::vector<std::shared_ptr<WService>> more;
     std::string address;
     std::vector<std::shared_ptr<AChannel>> accepted;
     std::vector<Bytes> received;
@@ -149,6 +156,7 @@ TEST_F(WChannelTest, AListenerServesOnlyItsPathAndStopsWithItsService) {
     int served = 0;
     const auto game = Component::Construct<WService>(std::vector<std::string>{"http://127.0.0.1:0/game/"},
                                                      [&](const std::shared_ptr<AChannel>&) { ++served; });
+    more.push_back(game);
     const std::uint16_t port = game->ListeningPort();
     Connect(fmt::format("ws://127.0.0.1:{}/other", port));
     ASSERT_TRUE(Pump([&] { return !errors.empty(); }));
@@ -226,6 +234,7 @@ TEST_F(WChannelTest, PrefixesOnOnePortShareItsListenerWhichRoutesByPath) {
             std::vector<std::string>{fmt::format(fmt::runtime(first), port),
                                      fmt::format("http://127.0.0.1:{}/b/", port)},
             [&](const std::shared_ptr<AChannel>&) { ++served; });
+        more.push_back(shared);
         const auto a = Connect(fmt::format("ws://127.0.0.1:{}/a/room", port));
         const auto b = Connect(fmt::format("ws://127.0.0.1:{}/b/", port));
         ASSERT_TRUE(Pump([&] { return served == 2; })) << first;

@@ -13,7 +13,6 @@
 #include "core/log/log.h"
 #include "net/config/error_code.h"
 #include "net/framing/memory_stream.h"
-#include "net/transport/io_thread.h"
 #include "net/transport/websocket/w_io.h"
 #include "net/transport/websocket/w_service.h"
 
@@ -29,14 +28,12 @@ using ErrorCodeValue = boost::system::error_code;
 constexpr std::size_t kRecvCapacity = WChannel::kMaxMessageSize + 1;
 constexpr std::size_t kSendCapacity = 65535;
 constexpr auto kCloseTimeout = std::chrono::seconds(5);
-/// The reader stops when the main thread has this much to take, and goes on at the service's next update:
-/// a peer that sends faster than the main thread handles is slowed, and holds no frame for long.
-constexpr std::size_t kInboxLimit = 128 * 1024;
+/// What one channel delivers in a frame before its reader waits for the next: a peer that sends faster than
+/// the main thread handles is slowed, and holds no frame for long.
+constexpr std::size_t kFrameBudget = 128 * 1024;
 constexpr int kLastPort = 65535;
 /// What a run of queued messages may hold back before it is sent.
 constexpr std::size_t kMostHeld = 64 * 1024;
-
-using Weak = std::weak_ptr<Component>;
 
 void AppendPacket(std::vector<std::uint8_t>& to, std::span<const std::uint8_t> bytes) {
     const auto length = static_cast<std::uint32_t>(bytes.size());
@@ -79,134 +76,6 @@ void Close(const std::shared_ptr<WChannel::Io>& io, websocket::close_reason reas
     });
 }
 
-/// On the I/O thread: posts the reader's news to the main thread, unless a delivery is posted already.
-void PostDelivery(IoThread& thread, const Weak& self) {
-    thread.PostToMain([self] {
-        if (const auto channel = std::static_pointer_cast<WChannel>(self.lock())) {
-            channel->Deliver();
-        }
-    });
-}
-
-/// On the I/O thread: posts the delivery once the reader has gone two passes of the I/O thread without a new
-/// message, that is once it waits for the socket, so that a run of messages is delivered at once.
-void TriggerDelivery(IoThread& thread, const std::shared_ptr<WChannel::Io>& io, const Weak& self,
-                     std::uint64_t seen, int idlePasses) {
-    asio::post(io->context, [&thread, io, self, seen, idlePasses] {
-        const bool progress = io->messagesRead != seen;
-        bool paused = false;
-        {
-            const std::lock_guard lock(io->mutex);
-            paused = io->paused;
-        }
-        if (!paused && !io->closing && (progress || idlePasses < 1)) {
-            TriggerDelivery(thread, io, self, io->messagesRead, progress ? 0 : idlePasses + 1);
-            return;
-        }
-        PostDelivery(thread, self);
-    });
-}
-
-/// On the I/O thread: ends the reader with an error, reported once what it read before is delivered.
-void FailRecv(IoThread& thread, const std::shared_ptr<WChannel::Io>& io, const Weak& self, int error,
-              std::string message) {
-    bool post = false;
-    {
-        const std::lock_guard lock(io->mutex);
-        io->recvError = error;
-        io->recvErrorMessage = std::move(message);
-        post = !std::exchange(io->deliveryPosted, true);
-    }
-    if (post) {
-        PostDelivery(thread, self);
-    }
-}
-
-/// On the I/O thread: reads message after message, fragment by fragment, until the socket fails, the
-/// channel closes, or the main thread has enough to take.
-void ReadNext(IoThread& thread, const std::shared_ptr<WChannel::Io>& io, const Weak& self) {
-    if (io->closing) {
-        return;
-    }
-    io->ws.async_read_some(
-        asio::buffer(io->reading.data() + io->received, io->reading.size() - io->received),
-        [&thread, io, self](const ErrorCodeValue& error, std::size_t count) {
-            if (error) {
-                FailRecv(thread, io, self,
-                         error == websocket::error::closed ? ErrorCode::ERR_WebsocketPeerReset
-                                                           : ErrorCode::ERR_WebsocketRecvError,
-                         error.message());
-                return;
-            }
-            io->received += count;
-            // Checked after every fragment: a long message is refused before it fills the buffer.
-            if (io->received > WChannel::kMaxMessageSize) {
-                Close(io, websocket::close_reason(websocket::close_code::too_big,
-                                                  fmt::format("message too big: {0}", io->received)));
-                FailRecv(thread, io, self, ErrorCode::ERR_WebsocketMessageTooBig, "");
-                return;
-            }
-            if (!io->ws.is_message_done()) {
-                ReadNext(thread, io, self);
-                return;
-            }
-            bool post = false;
-            bool pause = false;
-            {
-                const std::lock_guard lock(io->mutex);
-                AppendPacket(io->inbox, std::span<const std::uint8_t>(io->reading.data(), io->received));
-                post = !std::exchange(io->deliveryPosted, true);
-                pause = io->paused = io->inbox.size() >= kInboxLimit;
-            }
-            io->received = 0;
-            ++io->messagesRead;
-            if (post) {
-                TriggerDelivery(thread, io, self, io->messagesRead, 0);
-            }
-            if (!pause) {
-                ReadNext(thread, io, self);
-            }
-        });
-}
-
-/// On the I/O thread: writes packet after packet while the main thread keeps queueing them.
-void WriteNext(IoThread& thread, const std::shared_ptr<WChannel::Io>& io, const Weak& self) {
-    if (io->closing) {
-        return;
-    }
-    if (io->sendingOffset == io->sending.size()) {
-        io->sending.clear();
-        io->sendingOffset = 0;
-        const std::lock_guard lock(io->mutex);
-        if (io->queue.empty()) {
-            io->isSending = false;
-            return;
-        }
-        io->sending.swap(io->queue);
-    }
-    const std::span<const std::uint8_t> packet = NextPacket(io->sending, io->sendingOffset);
-    // Held while more is to follow at once, and sent with the last of them.
-    bool more = io->sendingOffset < io->sending.size();
-    if (!more) {
-        const std::lock_guard lock(io->mutex);
-        more = !io->queue.empty();
-    }
-    io->ws.next_layer().corked = more && io->ws.next_layer().HeldBytes() < kMostHeld;
-    io->ws.async_write(asio::buffer(packet.data(), packet.size()),
-                       [&thread, io, self](const ErrorCodeValue& error, std::size_t count) {
-                           if (error) {
-                               thread.PostToMain([self, code = error.value(), message = error.message()] {
-                                   if (const auto channel = std::static_pointer_cast<WChannel>(self.lock())) {
-                                       channel->OnSendError(code, message);
-                                   }
-                               });
-                               return;
-                           }
-                           io->written.fetch_add(count, std::memory_order_relaxed);
-                           WriteNext(thread, io, self);
-                       });
-}
-
 }  // namespace
 
 WebSocketUrl ParseWebSocketUrl(const std::string& url) {
@@ -244,17 +113,14 @@ WChannel::WChannel(std::shared_ptr<Io> accepted, WService& service)
       io(std::move(accepted)),
       memoryStream(service.MemoryStreamManager.GetStream("message", kSendCapacity)),
       recvStream(service.MemoryStreamManager.GetStream("message", kRecvCapacity)),
-      isConnected(true) {
-    io->reading.resize(kRecvCapacity);
-}
+      isConnected(true) {}
 
 WChannel::WChannel(WService& service)
     : AChannel(service, ChannelType::Connect),
       service_(&service),
-      io(std::make_shared<Io>(service.Thread().Context())),
+      io(std::make_shared<Io>(service.Context())),
       memoryStream(service.MemoryStreamManager.GetStream("message", kSendCapacity)),
       recvStream(service.MemoryStreamManager.GetStream("message", kRecvCapacity)) {
-    io->reading.resize(kRecvCapacity);
     Configure(io->ws, beast::role_type::client);
 }
 
@@ -284,7 +150,7 @@ void WChannel::Start() {
 }
 
 std::size_t WChannel::Unsent() const {
-    return static_cast<std::size_t>(queued - io->written.load(std::memory_order_relaxed));
+    return static_cast<std::size_t>(queued - io->written);
 }
 
 void WChannel::Send(MemoryStream& stream) {
@@ -295,56 +161,35 @@ void WChannel::Send(MemoryStream& stream) {
         return;  // Ending: the error is on its way.
     }
     const std::span<const std::uint8_t> bytes = stream.Bytes();
-    const std::size_t limit = service_->MaxUnsentBytes;
-    if (Unsent() + bytes.size() > limit) {
-        // The peer does not read. The socket goes at once, and the error is reported from the I/O thread,
+    if (Unsent() + bytes.size() > service_->MaxUnsentBytes) {
+        // The peer does not read. The socket goes at once, and the error is reported at the next poll,
         // outside the sender's call.
         overflowed = true;
-        IoThread* thread = &service_->Thread();
-        asio::post(io->context, [thread, io = io, self = weak_from_this(), unsent = Unsent() + bytes.size()] {
-            io->closing = true;
-            ErrorCodeValue ignored;
-            beast::get_lowest_layer(io->ws).socket().close(ignored);
-            thread->PostToMain([self, unsent] {
-                if (const auto channel = std::static_pointer_cast<WChannel>(self.lock());
-                    channel && channel->io) {
-                    Log::Error("websocket send buffer full: {0} bytes unsent", unsent);
-                    channel->OnError(ErrorCode::ERR_SendBufferFull);
-                }
-            });
+        io->closing = true;
+        ErrorCodeValue ignored;
+        beast::get_lowest_layer(io->ws).socket().close(ignored);
+        asio::post(service_->Context(), [self = weak_from_this(), unsent = Unsent() + bytes.size()] {
+            if (const auto channel = std::static_pointer_cast<WChannel>(self.lock());
+                channel && channel->io) {
+                Log::Error("websocket send buffer full: {0} bytes unsent", unsent);
+                channel->OnError(ErrorCode::ERR_SendBufferFull);
+            }
         });
         return;
     }
     queued += bytes.size();
-    bool start = false;
-    {
-        const std::lock_guard lock(io->mutex);
-        AppendPacket(io->queue, bytes);
-        start = isConnected && !io->isSending;
-        io->isSending = io->isSending || start;
+    AppendPacket(io->queue, bytes);
+    if (isConnected) {
+        StartSend();
     }
-    if (start) {
-        service_->StartSend(*this);
-    }
-}
-
-void WChannel::KickSend() {
-    if (!io) {
-        return;
-    }
-    IoThread* thread = &service_->Thread();
-    asio::post(io->context, [thread, io = io, self = weak_from_this()] { WriteNext(*thread, io, self); });
 }
 
 void WChannel::ConnectAsync(const std::string& url) {
-    IoThread* thread = &service_->Thread();
     std::weak_ptr<Component> self = weak_from_this();
-    const auto report = [thread, self](int error, std::string message) {
-        thread->PostToMain([self, error, message] {
-            if (const auto channel = std::static_pointer_cast<WChannel>(self.lock())) {
-                channel->OnConnectComplete(error, message);
-            }
-        });
+    const auto report = [self](int error, std::string message) {
+        if (const auto channel = std::static_pointer_cast<WChannel>(self.lock())) {
+            channel->OnConnectComplete(error, message);
+        }
     };
     WebSocketUrl parts;
     try {
@@ -353,35 +198,33 @@ void WChannel::ConnectAsync(const std::string& url) {
             throw NotSupportedError(fmt::format("only ws:// addresses can be reached: {}", url));
         }
     } catch (const std::exception& error) {
-        // Reported from the I/O thread like any other failure, so that it reaches whoever took the channel.
-        asio::post(io->context, [report, message = std::string(error.what())] { report(1, message); });
+        // Reported at the next poll like any other failure, so that it reaches whoever took the channel.
+        asio::post(service_->Context(),
+                   [report, message = std::string(error.what())] { report(1, message); });
         return;
     }
-    asio::post(io->context, [io = io, report, parts] {
-        auto resolver = std::make_shared<asio::ip::tcp::resolver>(io->context);
-        resolver->async_resolve(
-            parts.host, std::to_string(parts.port),
-            [io, report, parts, resolver](const ErrorCodeValue& error,
-                                          const asio::ip::tcp::resolver::results_type& found) {
-                if (error) {
-                    report(1, error.message());
-                    return;
-                }
-                beast::get_lowest_layer(io->ws).async_connect(
-                    found,
-                    [io, report, parts](const ErrorCodeValue& connected, const asio::ip::tcp::endpoint&) {
-                        if (connected) {
-                            report(1, connected.message());
-                            return;
-                        }
-                        beast::get_lowest_layer(io->ws).socket().set_option(asio::ip::tcp::no_delay(true));
-                        io->ws.async_handshake(fmt::format("{}:{}", parts.host, parts.port), parts.path,
-                                               [report](const ErrorCodeValue& handshake) {
-                                                   report(handshake ? 1 : 0, handshake.message());
-                                               });
-                    });
-            });
-    });
+    auto resolver = std::make_shared<asio::ip::tcp::resolver>(service_->Context());
+    resolver->async_resolve(
+        parts.host, std::to_string(parts.port),
+        [io = io, report, parts, resolver](const ErrorCodeValue& error,
+                                           const asio::ip::tcp::resolver::results_type& found) {
+            if (error) {
+                report(1, error.message());
+                return;
+            }
+            beast::get_lowest_layer(io->ws).async_connect(
+                found, [io, report, parts](const ErrorCodeValue& connected, const asio::ip::tcp::endpoint&) {
+                    if (connected) {
+                        report(1, connected.message());
+                        return;
+                    }
+                    beast::get_lowest_layer(io->ws).socket().set_option(asio::ip::tcp::no_delay(true));
+                    io->ws.async_handshake(fmt::format("{}:{}", parts.host, parts.port), parts.path,
+                                           [report](const ErrorCodeValue& handshake) {
+                                               report(handshake ? 1 : 0, handshake.message());
+                                           });
+                });
+        });
 }
 
 void WChannel::OnConnectComplete(int error, const std::string& message) {
@@ -398,110 +241,142 @@ void WChannel::OnConnectComplete(int error, const std::string& message) {
 }
 
 void WChannel::StartSend() {
-    if (!io || overflowed) {
+    if (!io || overflowed || io->isSending || io->queue.empty()) {
         return;
     }
-    {
-        const std::lock_guard lock(io->mutex);
-        if (io->isSending || io->queue.empty()) {
-            return;
-        }
-        io->isSending = true;
+    io->isSending = true;
+    if (service_->IsPolling()) {
+        // Inside a completion: what the other completions of this poll send leaves with it.
+        service_->StartSendAfterPoll(*this);
+        return;
     }
-    service_->StartSend(*this);
+    WriteNext();
 }
 
-void WChannel::OnSendError(int error, const std::string& message) {
-    if (!io || overflowed) {
-        return;
+void WChannel::KickSend() {
+    if (io && io->isSending) {
+        WriteNext();
     }
-    Log::Error("websocket send error: {0} {1}", error, message);
-    OnError(ErrorCode::ERR_WebsocketSendError);
+}
+
+void WChannel::WriteNext() {
+    if (io->sendingOffset == io->sending.size()) {
+        io->sending.clear();
+        io->sendingOffset = 0;
+        if (io->queue.empty()) {
+            io->isSending = false;
+            return;
+        }
+        io->sending.swap(io->queue);
+    }
+    const std::span<const std::uint8_t> packet = NextPacket(io->sending, io->sendingOffset);
+    // Held while more is queued, and sent with the last of them.
+    const bool more = io->sendingOffset < io->sending.size() || !io->queue.empty();
+    io->ws.next_layer().corked = more && io->ws.next_layer().HeldBytes() < kMostHeld;
+    io->ws.async_write(asio::buffer(packet.data(), packet.size()),
+                       [io = io, self = weak_from_this()](const ErrorCodeValue& error, std::size_t count) {
+                           const auto channel = std::static_pointer_cast<WChannel>(self.lock());
+                           if (!channel || channel->io != io || channel->overflowed) {
+                               return;
+                           }
+                           if (error) {
+                               Log::Error("websocket send error: {0}", error.message());
+                               channel->OnError(ErrorCode::ERR_WebsocketSendError);
+                               return;
+                           }
+                           io->written += count;
+                           channel->WriteNext();
+                       });
 }
 
 void WChannel::StartRecv() {
-    if (!io) {
+    if (!io || io->closing) {
         return;
     }
-    IoThread* thread = &service_->Thread();
-    asio::post(io->context, [thread, io = io, self = weak_from_this()] { ReadNext(*thread, io, self); });
+    // The pending read holds the stream: the channel may go meanwhile.
+    io->ws.async_read_some(
+        asio::buffer(recvStream->GetBuffer() + received, recvStream->Capacity() - received),
+        [io = io, self = weak_from_this(), stream = recvStream](const ErrorCodeValue& error,
+                                                                std::size_t count) {
+            const bool done = io->ws.is_message_done();
+            const int code = !error                              ? 0
+                             : error == websocket::error::closed ? ErrorCode::ERR_WebsocketPeerReset
+                                                                 : ErrorCode::ERR_WebsocketRecvError;
+            if (const auto channel = std::static_pointer_cast<WChannel>(self.lock())) {
+                channel->OnRecv(code, error.message(), count, done);
+            }
+        });
+}
+
+void WChannel::OnRecv(int error, const std::string& message, std::size_t count, bool done) {
+    if (!io || overflowed) {
+        return;  // Nothing is reported once the channel is gone, or ending with its own error.
+    }
+    const std::shared_ptr<WChannel> pin = Self();
+    if (error == ErrorCode::ERR_WebsocketPeerReset) {
+        OnError(error);
+        return;
+    }
+    if (error != 0) {
+        Log::Error("websocket recv error: {0}", message);
+        OnError(error);
+        return;
+    }
+    received += count;
+    // Checked after every fragment: a long message is refused before it fills the stream.
+    if (received > kMaxMessageSize) {
+        Close(io, websocket::close_reason(websocket::close_code::too_big,
+                                          fmt::format("message too big: {0}", received)));
+        OnError(ErrorCode::ERR_WebsocketMessageTooBig);
+        return;
+    }
+    if (!done) {
+        StartRecv();
+        return;
+    }
+    recvStream->SetLength(received);
+    recvStream->Seek(0);
+    if (deliveredFrame != service_->Frame()) {
+        deliveredFrame = service_->Frame();
+        deliveredBytes = 0;
+    }
+    deliveredBytes += received;
+    received = 0;
+    try {
+        OnRead(*recvStream);
+    } catch (const std::exception& failure) {
+        Log::Error(failure);
+        OnError(ErrorCode::ERR_WebsocketRecvError);
+        return;
+    }
+    if (!io) {
+        return;  // The read callback ended the channel.
+    }
+    if (deliveredBytes >= kFrameBudget) {
+        isRecvPaused = true;
+        service_->MarkResumeRecv(Id);
+        return;
+    }
+    StartRecv();
 }
 
 void WChannel::ResumeRecv() {
-    if (!io) {
+    if (!io || !isRecvPaused) {
         return;
     }
-    IoThread* thread = &service_->Thread();
-    asio::post(io->context, [thread, io = io, self = weak_from_this()] {
-        {
-            const std::lock_guard lock(io->mutex);
-            if (!io->paused) {
-                return;
-            }
-            io->paused = false;
-        }
-        ReadNext(*thread, io, self);
-    });
-}
-
-void WChannel::Deliver() {
-    // Nothing is reported once the channel is gone, or ending with its own error.
-    if (!io || overflowed) {
-        return;
-    }
-    const std::shared_ptr<WChannel> pin = Self();
-    // A read callback may end the service too. What the callbacks send leaves together, at the end.
-    const std::shared_ptr<Component> servicePin = service_->shared_from_this();
-    const WService::SendHold hold(*service_);
-    bool resume = false;
-    int error = 0;
-    std::string message;
-    {
-        const std::lock_guard lock(io->mutex);
-        delivering.swap(io->inbox);
-        io->deliveryPosted = false;
-        resume = io->paused;
-        error = std::exchange(io->recvError, 0);
-        message = std::move(io->recvErrorMessage);
-    }
-    for (std::size_t offset = 0; offset < delivering.size();) {
-        const std::span<const std::uint8_t> packet = NextPacket(delivering, offset);
-        std::memcpy(recvStream->GetBuffer(), packet.data(), packet.size());
-        recvStream->SetLength(packet.size());
-        recvStream->Seek(0);
-        try {
-            OnRead(*recvStream);
-        } catch (const std::exception& failure) {
-            Log::Error(failure);
-            delivering.clear();
-            OnError(ErrorCode::ERR_WebsocketRecvError);
-            return;
-        }
-        if (!io) {
-            return;  // The read callback ended the channel.
-        }
-    }
-    delivering.clear();
-    if (error == ErrorCode::ERR_WebsocketPeerReset || error == ErrorCode::ERR_WebsocketMessageTooBig) {
-        OnError(error);
-    } else if (error != 0) {
-        Log::Error("websocket recv error: {0}", message);
-        OnError(error);
-    } else if (resume) {
-        service_->MarkResumeRecv(Id);
-    }
+    isRecvPaused = false;
+    StartRecv();
 }
 
 void WChannel::OnDispose() {
     AChannel::OnDispose();
     if (io) {
-        asio::post(io->context, [io = io] { Close(io, websocket::close_code::normal); });
+        Close(io, websocket::close_code::normal);
     }
     io.reset();
     service_->MemoryStreamManager.Recycle(std::move(memoryStream));
-    // The I/O thread reads into a buffer of its own, so the receive stream is free too.
-    service_->MemoryStreamManager.Recycle(std::move(recvStream));
-    delivering.clear();
+    // The receive stream may still be under a pending read, which lets it go when it ends.
+    recvStream.reset();
 }
 
 }  // namespace OrvModel

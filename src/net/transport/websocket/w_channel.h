@@ -12,10 +12,10 @@ namespace OrvModel {
 
 class WService;
 
-/// A WebSocket connection: one binary message carries one packet, without a size prefix. The socket is
-/// driven on the service's I/O thread, which writes one queued packet after another and reads one message
-/// after another without waiting for the main thread; what it read, and every error, is posted to the main
-/// thread, which alone runs the callbacks and owns the streams.
+/// A WebSocket connection: one binary message carries one packet, without a size prefix. Its socket runs on
+/// the service's context, which the main thread polls every frame, so every completion, and with it every
+/// callback, runs on the main thread. A write's completion starts the next write while packets are queued,
+/// and a read's completion the next read, within the same poll.
 class WChannel final : public AChannel {
 public:
     struct Io;
@@ -35,7 +35,8 @@ public:
     MemoryStream& Stream() override;
     /// Starts the receive loop and the send loop; nothing while not connected.
     void Start() override;
-    /// Queues a copy of the stream's bytes.
+    /// Queues a copy of the stream's bytes. Past the service's `MaxUnsentBytes` the channel ends with
+    /// `ERR_SendBufferFull`, reported at the next poll, and what else is sent is dropped.
     void Send(MemoryStream& stream) override;
 
     /// Connects to a "ws://host:port/path" address, then starts. A failure is logged and reported as
@@ -44,21 +45,19 @@ public:
 
     bool IsConnected() const { return isConnected; }
 
-    /// Main thread: hands over what the reader has read, then the error that ended it.
-    void Deliver();
-    /// Main thread, from the service's update: lets a reader that waited for `Deliver` go on.
+    /// From the service's update: a reader that stopped for the frame goes on.
     void ResumeRecv();
-    /// Main thread: starts the writer, which the last `Send` found idle.
+    /// From the service's update: the writer that a send started during the poll begins.
     void KickSend();
-    /// Main thread: a write failed.
-    void OnSendError(int error, const std::string& message);
 
 protected:
     void OnDispose() override;
 
 private:
     void StartSend();
+    void WriteNext();
     void StartRecv();
+    void OnRecv(int error, const std::string& message, std::size_t count, bool done);
     void OnConnectComplete(int error, const std::string& message);
     /// Bytes sent and not yet handed to the socket.
     std::size_t Unsent() const;
@@ -66,18 +65,23 @@ private:
     std::shared_ptr<WChannel> Self();
 
     WService* service_;
-    /// The socket, the send queue and `isSending`, shared with the I/O thread; null once disposed.
+    /// The socket and the send queue, which pending operations keep; null once disposed.
     std::shared_ptr<Io> io;
     std::shared_ptr<MemoryStream> memoryStream;
     std::shared_ptr<MemoryStream> recvStream;
-    /// What `Deliver` took from the reader, reused.
-    std::vector<std::uint8_t> delivering;
-    /// Bytes of every packet queued so far; what the I/O thread has written of them is `Io::written`.
+    /// Bytes of the message being received so far.
+    std::size_t received = 0;
+    /// Bytes delivered in the frame `deliveredFrame` of the service.
+    std::size_t deliveredBytes = 0;
+    std::uint64_t deliveredFrame = 0;
+    /// Bytes of every packet queued so far; `Io::written` of them are handed to the socket.
     std::uint64_t queued = 0;
     /// The channel held more unsent bytes than its service allows and is ending.
     bool overflowed = false;
     bool isConnected = false;
     bool isRecving = false;
+    /// The reader stopped for the rest of the frame.
+    bool isRecvPaused = false;
 };
 
 }  // namespace OrvModel

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -19,13 +17,12 @@
 
 #include "net/transport/websocket/w_channel.h"
 
-/// What a WebSocket channel shares with the I/O thread, on which its socket is driven. Only the WebSocket
-/// sources include it.
+/// The socket side of a WebSocket channel. Only the WebSocket sources include it.
 namespace OrvModel {
 
 /// The socket under a WebSocket. While it is corked, what the WebSocket writes is held and leaves with its
 /// next write that is not, so that a run of queued messages goes out in one send and reaches the peer in
-/// one read. I/O thread only.
+/// one read.
 class CorkedStream {
 public:
     using next_layer_type = boost::beast::tcp_stream;
@@ -99,43 +96,22 @@ void async_teardown(boost::beast::role_type role, CorkedStream& stream, Handler&
     async_teardown(role, stream.next_layer(), std::forward<Handler>(handler));
 }
 
+/// What a channel's pending socket operations keep alive after the channel has gone. Main thread only.
 struct WChannel::Io {
-    explicit Io(boost::asio::io_context& context) : context(context), ws(context) {}
-    Io(boost::asio::io_context& context, boost::asio::ip::tcp::socket socket)
-        : context(context), ws(std::move(socket)) {}
+    explicit Io(boost::asio::io_context& context) : ws(context) {}
+    explicit Io(boost::asio::ip::tcp::socket socket) : ws(std::move(socket)) {}
 
-    boost::asio::io_context& context;
     boost::beast::websocket::stream<CorkedStream> ws;
-
-    // I/O thread only.
+    /// Packets sent and not yet taken by the writer, back to back, each after its length.
+    std::vector<std::uint8_t> queue;
     /// The packets being written, taken from `queue` as a whole; `sendingOffset` is the next one.
     std::vector<std::uint8_t> sending;
     std::size_t sendingOffset = 0;
-    /// The message being read, and its bytes so far.
-    std::vector<std::uint8_t> reading;
-    std::size_t received = 0;
-    /// Messages read so far.
-    std::uint64_t messagesRead = 0;
-    bool closing = false;
-
-    // Under `mutex`, shared by both threads. Packets are kept back to back, each after its length.
-    std::mutex mutex;
-    /// Packets sent on the main thread and not yet taken by the writer.
-    std::vector<std::uint8_t> queue;
     /// Whether the writer runs; it stops when it finds `queue` empty.
     bool isSending = false;
-    /// Messages read and not yet taken by the main thread.
-    std::vector<std::uint8_t> inbox;
-    /// A delivery is posted to the main thread and has not taken `inbox` yet.
-    bool deliveryPosted = false;
-    /// The reader waits for the main thread, which has not taken enough of what it read.
-    bool paused = false;
-    /// What ended the reader, reported after the messages before it.
-    int recvError = 0;
-    std::string recvErrorMessage;
-
-    /// Bytes of packets handed to the socket, for the main thread's count of what is unsent.
-    std::atomic<std::uint64_t> written = 0;
+    /// Bytes of packets handed to the socket.
+    std::uint64_t written = 0;
+    bool closing = false;
 };
 
 /// "scheme://host[:port][/path]".

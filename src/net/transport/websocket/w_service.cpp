@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <deque>
-#include <future>
-#include <mutex>
 #include <optional>
 
 #include <fmt/core.h>
@@ -15,9 +12,10 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
 #include "core/errors.h"
 #include "core/log/log.h"
-#include "net/transport/io_thread.h"
 #include "net/transport/network_helper.h"
 #include "net/transport/websocket/w_channel.h"
 #include "net/transport/websocket/w_io.h"
@@ -34,6 +32,8 @@ using ErrorCodeValue = boost::system::error_code;
 constexpr int kBacklog = 1000;
 constexpr auto kAcceptRetry = std::chrono::milliseconds(100);
 constexpr auto kHandshakeTimeout = std::chrono::seconds(5);
+/// How long a disposed service lets its channels' closes run.
+constexpr auto kCloseWait = std::chrono::milliseconds(100);
 
 /// Unset for a host that stands for every address.
 std::optional<asio::ip::address_v4> ListenAddress(const std::string& host) {
@@ -48,9 +48,9 @@ std::optional<asio::ip::address_v4> ListenAddress(const std::string& host) {
 
 }  // namespace
 
-/// The listening socket of one address and port, used on the I/O thread once it listens.
+/// The listening socket of one address and port.
 struct WService::Listener {
-    explicit Listener(asio::io_context& context) : acceptor(context), retry(context) {}
+    explicit Listener(asio::io_context& context) : context(context), acceptor(context), retry(context) {}
 
     /// A prefix served here: a request is taken when the address it came to and its path match one.
     struct Route {
@@ -66,6 +66,7 @@ struct WService::Listener {
         });
     }
 
+    asio::io_context& context;
     asio::ip::tcp::acceptor acceptor;
     asio::steady_timer retry;
     std::vector<Route> routes;
@@ -74,28 +75,25 @@ struct WService::Listener {
     std::uint16_t port = 0;
     /// The first prefix it serves, for the operator.
     std::string prefix;
-    IoThread* thread = nullptr;
-    /// Null once the service is gone. Main thread only.
+    /// Null once the service is gone.
     WService* owner = nullptr;
-    /// Connections whose handshake is done, handed from the I/O thread to the main thread.
-    std::mutex readyMutex;
-    std::deque<std::shared_ptr<WChannel::Io>> ready;
 };
 
 namespace {
 
-void LogOnMain(IoThread& thread, std::string message) {
-    thread.PostToMain([message = std::move(message)] { Log::Error(message); });
-}
-
-/// On the I/O thread: reads the upgrade request, checks its path against the prefix, and completes the
+/// Reads the upgrade request, checks its address and path against the prefixes, and completes the
 /// handshake.
-void Handshake(const std::shared_ptr<WService::Listener>& listener, const std::shared_ptr<WChannel::Io>& io,
-               const std::function<void(std::shared_ptr<WChannel::Io>)>& accepted);
+void Handshake(const std::shared_ptr<WService::Listener>& listener, const std::shared_ptr<WChannel::Io>& io);
+void AcceptNext(const std::shared_ptr<WService::Listener>& listener);
 
 }  // namespace
 
-WService::WService() : ioThread(std::make_unique<IoThread>()) {}
+struct WService::Poller {
+    asio::io_context context{1};
+    asio::executor_work_guard<asio::io_context::executor_type> work{context.get_executor()};
+};
+
+WService::WService() : poller(std::make_unique<Poller>()) {}
 
 WService::WService(const std::vector<std::string>& prefixes,
                    std::function<void(const std::shared_ptr<AChannel>&)> acceptCallback)
@@ -108,7 +106,10 @@ WService::~WService() {
     for (const auto& listener : listeners) {
         listener->owner = nullptr;
     }
-    ioThread->Stop();
+}
+
+asio::io_context& WService::Context() {
+    return poller->context;
 }
 
 std::shared_ptr<AChannel> WService::GetChannel(std::int64_t id) {
@@ -141,27 +142,6 @@ std::uint16_t WService::ListeningPort() const {
     return listeners.empty() ? 0 : listeners.front()->port;
 }
 
-void WService::StartSend(WChannel& channel) {
-    if (sendHolds > 0) {
-        heldSends.push_back(std::static_pointer_cast<WChannel>(channel.shared_from_this()));
-    } else {
-        channel.KickSend();
-    }
-}
-
-WService::SendHold::~SendHold() {
-    if (--service_.sendHolds > 0) {
-        return;
-    }
-    // A kick only posts, so nothing is added while this walks.
-    for (const auto& held : service_.heldSends) {
-        if (const auto channel = held.lock()) {
-            channel->KickSend();
-        }
-    }
-    service_.heldSends.clear();
-}
-
 void WService::Update() {
     // Readers that stop again while this walks wait for the next update.
     resumingRecvChannels.swap(resumeRecvChannels);
@@ -171,6 +151,33 @@ void WService::Update() {
         }
     }
     resumingRecvChannels.clear();
+    ++frame;
+    // Runs every completion that is ready, and those that these make ready in turn; then the writers that
+    // they started, so that all their packets leave together, and the completions of those writes.
+    polling = true;
+    while (true) {
+        try {
+            poller->context.poll();
+        } catch (const std::exception& error) {
+            Log::Error(error);
+            continue;
+        }
+        if (sendsAfterPoll.empty()) {
+            break;
+        }
+        startingSends.swap(sendsAfterPoll);
+        for (const auto& held : startingSends) {
+            if (const auto channel = held.lock()) {
+                channel->KickSend();
+            }
+        }
+        startingSends.clear();
+    }
+    polling = false;
+}
+
+void WService::StartSendAfterPoll(WChannel& channel) {
+    sendsAfterPoll.push_back(std::static_pointer_cast<WChannel>(channel.shared_from_this()));
 }
 
 void WService::StartAccept(const std::vector<std::string>& prefixes) {
@@ -201,12 +208,11 @@ void WService::StartAccept(const std::vector<std::string>& prefixes) {
             (*shared)->routes.push_back(prefix.route);
             continue;
         }
-        auto listener = std::make_shared<Listener>(ioThread->Context());
+        auto listener = std::make_shared<Listener>(Context());
         listener->routes.push_back(prefix.route);
         listener->address = address;
         listener->port = prefix.port;
         listener->prefix = prefix.text;
-        listener->thread = ioThread.get();
         listener->owner = this;
         listeners.push_back(listener);
     }
@@ -232,73 +238,45 @@ void WService::StartAccept(const std::vector<std::string>& prefixes) {
         listener.port = acceptor.local_endpoint().port();
     }
     for (const auto& listener : listeners) {
-        asio::post(ioThread->Context(), [listener] {
-            // Each pass accepts one connection and sets up the next before its handshake, so that a slow
-            // client holds up no one.
-            struct Loop {
-                static void Next(const std::shared_ptr<Listener>& listener) {
-                    auto io = std::make_shared<WChannel::Io>(listener->thread->Context());
-                    listener->acceptor.async_accept(
-                        beast::get_lowest_layer(io->ws).socket(),
-                        [listener, io](const ErrorCodeValue& error) {
-                            if (error == asio::error::operation_aborted || !listener->acceptor.is_open()) {
-                                return;
-                            }
-                            if (error) {
-                                LogOnMain(*listener->thread,
-                                          fmt::format("websocket accept error {0}", error.message()));
-                                listener->retry.expires_after(kAcceptRetry);
-                                listener->retry.async_wait([listener](const ErrorCodeValue& waited) {
-                                    if (!waited) {
-                                        Next(listener);
-                                    }
-                                });
-                                return;
-                            }
-                            Handshake(listener, io, [listener](std::shared_ptr<WChannel::Io> done) {
-                                {
-                                    const std::lock_guard lock(listener->readyMutex);
-                                    listener->ready.push_back(std::move(done));
-                                }
-                                // The main thread holds nothing that must not outlive the context.
-                                listener->thread->PostToMain([weak = std::weak_ptr(listener)] {
-                                    const auto held = weak.lock();
-                                    if (!held || held->owner == nullptr) {
-                                        return;
-                                    }
-                                    std::shared_ptr<WChannel::Io> next;
-                                    {
-                                        const std::lock_guard lock(held->readyMutex);
-                                        if (held->ready.empty()) {
-                                            return;
-                                        }
-                                        next = std::move(held->ready.front());
-                                        held->ready.pop_front();
-                                    }
-                                    held->owner->OnAccepted(std::move(next));
-                                });
-                            });
-                            Next(listener);
-                        });
-                }
-            };
-            Loop::Next(listener);
-        });
+        AcceptNext(listener);
     }
 }
 
 namespace {
 
-void Handshake(const std::shared_ptr<WService::Listener>& listener, const std::shared_ptr<WChannel::Io>& io,
-               const std::function<void(std::shared_ptr<WChannel::Io>)>& accepted) {
+/// Accepts one connection and sets up the next before its handshake, so that a slow client holds up no one.
+void AcceptNext(const std::shared_ptr<WService::Listener>& listener) {
+    auto io = std::make_shared<WChannel::Io>(listener->context);
+    listener->acceptor.async_accept(
+        beast::get_lowest_layer(io->ws).socket(), [listener, io](const ErrorCodeValue& error) {
+            if (error == asio::error::operation_aborted || !listener->acceptor.is_open() ||
+                !listener->owner) {
+                return;
+            }
+            if (error) {
+                Log::Error("websocket accept error {0}", error.message());
+                listener->retry.expires_after(kAcceptRetry);
+                listener->retry.async_wait([listener](const ErrorCodeValue& waited) {
+                    if (!waited) {
+                        AcceptNext(listener);
+                    }
+                });
+                return;
+            }
+            Handshake(listener, io);
+            AcceptNext(listener);
+        });
+}
+
+void Handshake(const std::shared_ptr<WService::Listener>& listener, const std::shared_ptr<WChannel::Io>& io) {
     auto buffer = std::make_shared<beast::flat_buffer>();
     auto request = std::make_shared<http::request<http::string_body>>();
     beast::get_lowest_layer(io->ws).expires_after(kHandshakeTimeout);
     http::async_read(
         beast::get_lowest_layer(io->ws), *buffer, *request,
-        [listener, io, buffer, request, accepted](const ErrorCodeValue& error, std::size_t) {
+        [listener, io, buffer, request](const ErrorCodeValue& error, std::size_t) {
             if (error) {
-                LogOnMain(*listener->thread, fmt::format("websocket request error {0}", error.message()));
+                Log::Error("websocket request error {0}", error.message());
                 return;
             }
             const std::string target(request->target());
@@ -326,25 +304,26 @@ void Handshake(const std::shared_ptr<WService::Listener>& listener, const std::s
             io->ws.read_message_max(0);
             io->ws.binary(true);
             beast::get_lowest_layer(io->ws).socket().set_option(asio::ip::tcp::no_delay(true));
-            io->ws.async_accept(*request, [listener, io, request, accepted](const ErrorCodeValue& handshake) {
+            io->ws.async_accept(*request, [listener, io, request](const ErrorCodeValue& handshake) {
                 if (handshake) {
-                    LogOnMain(*listener->thread,
-                              fmt::format("websocket handshake error {0}", handshake.message()));
+                    Log::Error("websocket handshake error {0}", handshake.message());
                     return;
                 }
-                accepted(io);
+                if (listener->owner != nullptr) {
+                    listener->owner->OnAccepted(io);
+                }
             });
         });
 }
 
 }  // namespace
 
-void WService::OnAccepted(std::shared_ptr<void> accepted) {
+void WService::OnAccepted(const std::shared_ptr<WChannel::Io>& accepted) {
     if (IsDisposed()) {
         return;
     }
     try {
-        auto channel = std::make_shared<WChannel>(std::static_pointer_cast<WChannel::Io>(accepted), *this);
+        auto channel = std::make_shared<WChannel>(accepted, *this);
         channels[channel->Id] = channel;
         OnAccept(channel);
     } catch (const std::exception& error) {
@@ -364,18 +343,15 @@ void WService::OnDispose() {
     }
     for (const auto& listener : listeners) {
         listener->owner = nullptr;
-        asio::post(ioThread->Context(), [listener] {
-            ErrorCodeValue ignored;
-            listener->acceptor.close(ignored);
-            listener->retry.cancel();
-        });
+        ErrorCodeValue ignored;
+        listener->acceptor.close(ignored);
+        listener->retry.cancel();
     }
-    // Let the closes just posted run before the thread stops. Bounded: the thread only posts.
-    std::promise<void> flushed;
-    asio::post(ioThread->Context(), [&flushed] { flushed.set_value(); });
-    flushed.get_future().wait_for(std::chrono::seconds(1));
-    ioThread->Stop();
     listeners.clear();
+    // The closes just started finish while peers answer them, for a moment; the rest go with the context.
+    poller->work.reset();
+    poller->context.restart();
+    poller->context.run_for(kCloseWait);
 }
 
 }  // namespace OrvModel
