@@ -313,6 +313,7 @@ void WChannel::OnRecv(int error, const std::string& message, std::size_t count, 
         return;  // Nothing is reported once the channel is gone, or ending with its own error.
     }
     const std::shared_ptr<WChannel> pin = Self();
+    io->heard = true;
     if (error == ErrorCode::ERR_WebsocketPeerReset) {
         OnError(error);
         return;
@@ -358,6 +359,26 @@ void WChannel::OnRecv(int error, const std::string& message, std::size_t count, 
         return;
     }
     StartRecv();
+}
+
+void WChannel::CheckIdle() {
+    if (!io || io->closing || overflowed) {
+        return;
+    }
+    if (std::exchange(io->heard, false)) {
+        io->pinged = false;
+        return;
+    }
+    if (!std::exchange(io->pinged, true)) {
+        io->ws.async_ping({}, [io = io](const ErrorCodeValue&) {});
+        return;
+    }
+    const std::shared_ptr<WChannel> pin = Self();
+    io->closing = true;
+    ErrorCodeValue ignored;
+    beast::get_lowest_layer(io->ws).socket().close(ignored);
+    Log::Error("websocket recv error: the peer has been silent too long");
+    OnError(ErrorCode::ERR_WebsocketRecvError);
 }
 
 void WChannel::ResumeRecv() {

@@ -47,6 +47,8 @@ public:
 
     /// From the service's update: a reader that stopped for the frame goes on.
     void ResumeRecv();
+    /// From the service's idle check: pings a peer silent since the last check, and drops one that stayed so.
+    void CheckIdle();
     /// From the service's update: the writer that a send started during the poll begins.
     void KickSend();
 

@@ -8,10 +8,11 @@
 
 #include <boost/asio/bind_executor.hpp>
 #include <boost/asio/buffer.hpp>
+#include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
-#include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/core/basic_stream.hpp>
 #include <boost/beast/websocket/stream.hpp>
 #include <boost/beast/websocket/teardown.hpp>
 
@@ -25,7 +26,10 @@ namespace OrvModel {
 /// one read.
 class CorkedStream {
 public:
-    using next_layer_type = boost::beast::tcp_stream;
+    /// On the context's own executor type: a type-erased one costs a copy at every step of every operation.
+    using next_layer_type =
+        boost::beast::basic_stream<boost::asio::ip::tcp, boost::asio::io_context::executor_type,
+                                   boost::beast::unlimited_rate_policy>;
     using executor_type = next_layer_type::executor_type;
 
     template <class Argument>
@@ -99,7 +103,6 @@ void async_teardown(boost::beast::role_type role, CorkedStream& stream, Handler&
 /// What a channel's pending socket operations keep alive after the channel has gone. Main thread only.
 struct WChannel::Io {
     explicit Io(boost::asio::io_context& context) : ws(context) {}
-    explicit Io(boost::asio::ip::tcp::socket socket) : ws(std::move(socket)) {}
 
     boost::beast::websocket::stream<CorkedStream> ws;
     /// Packets sent and not yet taken by the writer, back to back, each after its length.
@@ -112,6 +115,10 @@ struct WChannel::Io {
     /// Bytes of packets handed to the socket.
     std::uint64_t written = 0;
     bool closing = false;
+    /// Something came from the peer since the last idle check.
+    bool heard = true;
+    /// The last idle check found the peer silent and pinged it.
+    bool pinged = false;
 };
 
 /// "scheme://host[:port][/path]".

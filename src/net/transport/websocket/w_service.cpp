@@ -32,6 +32,9 @@ using ErrorCodeValue = boost::system::error_code;
 constexpr int kBacklog = 1000;
 constexpr auto kAcceptRetry = std::chrono::milliseconds(100);
 constexpr auto kHandshakeTimeout = std::chrono::seconds(5);
+/// An accepted peer silent this long is pinged, and one silent for twice as long is dropped. One timer of
+/// the service checks them all: a timer per connection would be set anew by every read.
+constexpr auto kIdleCheck = std::chrono::seconds(150);
 /// How long a disposed service lets its channels' closes run.
 constexpr auto kCloseWait = std::chrono::milliseconds(100);
 
@@ -91,6 +94,8 @@ void AcceptNext(const std::shared_ptr<WService::Listener>& listener);
 struct WService::Poller {
     asio::io_context context{1};
     asio::executor_work_guard<asio::io_context::executor_type> work{context.get_executor()};
+    /// A listener's check for peers that have gone silent.
+    asio::steady_timer idle{context};
 };
 
 WService::WService() : poller(std::make_unique<Poller>()) {}
@@ -240,6 +245,22 @@ void WService::StartAccept(const std::vector<std::string>& prefixes) {
     for (const auto& listener : listeners) {
         AcceptNext(listener);
     }
+    CheckIdleLater();
+}
+
+void WService::CheckIdleLater() {
+    poller->idle.expires_after(kIdleCheck);
+    poller->idle.async_wait([this](const ErrorCodeValue& error) {
+        if (error || IsDisposed()) {
+            return;
+        }
+        for (const auto& [id, channel] : channels) {
+            if (channel->ChannelType() == OrvModel::ChannelType::Accept) {
+                channel->CheckIdle();
+            }
+        }
+        CheckIdleLater();
+    });
 }
 
 namespace {
@@ -300,7 +321,10 @@ void Handshake(const std::shared_ptr<WService::Listener>& listener, const std::s
             websocket::stream_base::timeout timeout =
                 websocket::stream_base::timeout::suggested(beast::role_type::server);
             timeout.handshake_timeout = kHandshakeTimeout;
+            timeout.idle_timeout = websocket::stream_base::none();
             io->ws.set_option(timeout);
+            io->ws.control_callback(
+                [raw = io.get()](websocket::frame_type, beast::string_view) { raw->heard = true; });
             io->ws.read_message_max(0);
             io->ws.binary(true);
             beast::get_lowest_layer(io->ws).socket().set_option(asio::ip::tcp::no_delay(true));
@@ -348,6 +372,7 @@ void WService::OnDispose() {
         listener->retry.cancel();
     }
     listeners.clear();
+    poller->idle.cancel();
     // The closes just started finish while peers answer them, for a moment; the rest go with the context.
     poller->work.reset();
     poller->context.restart();

@@ -64,6 +64,7 @@ protected:
 
 private:
     void StartAccept(const std::vector<std::string>& prefixes);
+    void CheckIdleLater();
 
     /// First, so that the sockets of the channels and listeners below go before their context.
     struct Poller;
