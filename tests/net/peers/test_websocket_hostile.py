@@ -22,6 +22,8 @@ def test_a_reader_that_never_reads_is_ended_and_the_peer_stays_small():
     port = peerlib.free_port()
     with EchoPeer("ws", f"http://127.0.0.1:{port}/") as peer:
         connection = peerlib.websocket_handshake(port, receive_buffer=4096)
+        # Measured from here: a build with the sanitizers starts far larger.
+        start = peerlib.resident_megabytes(peer.process.pid)
         # Each request is echoed in full: 400 of them are 24 MB that the peer would have to keep.
         request = peerlib.client_frame(peerlib.test_request("n" * 60000, 1))
         sent = 0
@@ -53,7 +55,8 @@ def test_a_reader_that_never_reads_is_ended_and_the_peer_stays_small():
         connection.close()
         assert ended, (sent, received)
         assert received < sent * 60000 / 2, (sent, received)
-        assert largest < 150, largest
+        print(f"resident {start:.0f} MB at the start, {largest:.0f} MB at most")
+        assert largest - start < 100, (start, largest)
         assert asyncio.run(ping(f"ws://127.0.0.1:{port}/", 3)) == (peerlib.R2C_PING, {peerlib.RPC_ID: 3})
 
 

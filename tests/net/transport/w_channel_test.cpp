@@ -171,7 +171,7 @@ TEST_F(WChannelTest, AListenerServesOnlyItsPathAndStopsWithItsService) {
 // Each write and each read used to wait for a frame of the main thread: 200 packets took about 400 frames.
 TEST_F(WChannelTest, PacketsSentInOneFrameGoAndComeBackInAFewFramesWhateverTheirNumber) {
     server->AcceptCallback += [this](const std::shared_ptr<AChannel>& channel) {
-        channel->ReadCallback += [channel](MemoryStream& packet) { channel->Send(packet); };
+        channel->ReadCallback += [echo = channel.get()](MemoryStream& packet) { echo->Send(packet); };
     };
     const auto channel = Connect(address);
     ASSERT_TRUE(Pump(

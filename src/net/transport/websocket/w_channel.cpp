@@ -63,13 +63,19 @@ void Configure(websocket::stream<CorkedStream>& ws, beast::role_type role) {
     ws.binary(true);
 }
 
-/// On the I/O thread: closes once, with the given reason, and then drops the connection.
+/// Closes once, with the given reason, and then drops the connection.
 void Close(const std::shared_ptr<WChannel::Io>& io, websocket::close_reason reason) {
     if (io->closing) {
         return;
     }
     io->closing = true;
     io->ws.next_layer().corked = false;
+    if (!io->ws.is_open()) {
+        // Still connecting: the handshake's own read is pending, and there is no one to say goodbye to.
+        ErrorCodeValue ignored;
+        beast::get_lowest_layer(io->ws).socket().close(ignored);
+        return;
+    }
     io->ws.async_close(reason, [io](const ErrorCodeValue&) {
         ErrorCodeValue ignored;
         beast::get_lowest_layer(io->ws).socket().close(ignored);
