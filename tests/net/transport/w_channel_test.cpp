@@ -196,6 +196,43 @@ TEST_F(WChannelTest, PacketsSentInOneFrameGoAndComeBackInAFewFramesWhateverTheir
     }
 }
 
+// Reading one message after another, a flooding peer would keep the main thread in one frame.
+TEST_F(WChannelTest, AFloodingPeerIsSlowedToAShareOfEachFrameAndOthersAreStillServed) {
+    const auto flood = Connect(address);
+    const auto quiet = Connect(address);
+    ASSERT_TRUE(Pump([&] { return accepted.size() == 2; }));
+    constexpr int kPackets = 3000;
+    const Bytes packet(1000, 7);
+    for (int i = 0; i < kPackets; ++i) {
+        Send(*flood, packet);
+    }
+    Send(*quiet, {111, 0, 1});
+    const Bytes ping{111, 0, 1};
+    std::size_t most = 0;
+    int frames = 0;
+    int quietFrame = -1;
+    ASSERT_TRUE(PumpUntil([&] { return received.size() == kPackets + 1; },
+                          [&] {
+                              const std::size_t seen = received.size();
+                              server->Update();
+                              client->Update();
+                              std::size_t flooded = 0;
+                              for (std::size_t i = seen; i < received.size(); ++i) {
+                                  if (received[i] == ping) {
+                                      quietFrame = frames;
+                                  } else {
+                                      flooded += received[i].size();
+                                  }
+                              }
+                              most = std::max(most, flooded);
+                              ++frames;
+                          },
+                          20));
+    // Three megabytes do not go through in one frame, and the quiet peer does not wait for them.
+    EXPECT_LE(most, 400U * 1000U);
+    EXPECT_LT(quietFrame, frames - 1);
+}
+
 // A peer that never read made the queue grow without bound.
 TEST_F(WChannelTest, APeerThatNeverReadsEndsItsChannelOnceTheUnsentBytesPassTheLimit) {
     server->MaxUnsentBytes = 256 * 1024;
