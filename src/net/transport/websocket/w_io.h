@@ -34,6 +34,9 @@ public:
 
     template <class Argument>
     explicit CorkedStream(Argument&& argument) : next_(std::forward<Argument>(argument)) {}
+    ~CorkedStream() { *alive_ = false; }
+    CorkedStream(const CorkedStream&) = delete;
+    CorkedStream& operator=(const CorkedStream&) = delete;
 
     executor_type get_executor() { return next_.get_executor(); }
     next_layer_type& next_layer() { return next_; }
@@ -67,6 +70,18 @@ private:
         held_.resize(start + size);
         boost::asio::buffer_copy(boost::asio::buffer(held_.data() + start, size), buffers);
         auto executor = boost::asio::get_associated_executor(handler, get_executor());
+        if (corked && inlineDepth_ < kMostInline) {
+            // Nothing waits on the socket: the write is done. Completed here, a run of messages costs no pass
+            // of the context each; the depth is bounded, and the next completion past it is posted.
+            // The completion may end the connection, and this stream with it.
+            const std::shared_ptr<bool> alive = alive_;
+            ++inlineDepth_;
+            std::move(handler)(boost::system::error_code(), size);
+            if (*alive) {
+                --inlineDepth_;
+            }
+            return;
+        }
         if (corked) {
             boost::asio::post(get_executor(), boost::asio::bind_executor(
                                                   executor, [handler = std::move(handler), size]() mutable {
@@ -84,8 +99,12 @@ private:
                 }));
     }
 
+    static constexpr int kMostInline = 16;
+
     next_layer_type next_;
     std::vector<std::uint8_t> held_;
+    int inlineDepth_ = 0;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 /// How the WebSocket ends its connection on this stream: as on the socket below it.
