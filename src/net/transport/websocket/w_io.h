@@ -131,7 +131,7 @@ struct WChannel::Io {
     std::size_t sendingOffset = 0;
     /// Whether the writer runs; it stops when it finds `queue` empty.
     bool isSending = false;
-    /// Bytes of packets handed to the socket.
+    /// Bytes of packets handed to the socket, or held for it by `CorkedStream`: some 64 KiB at most.
     std::uint64_t written = 0;
     bool closing = false;
     /// Something came from the peer since the last idle check.
