@@ -309,7 +309,7 @@ void WChannel::StartRecv() {
                              : error == websocket::error::closed ? ErrorCode::ERR_WebsocketPeerReset
                                                                  : ErrorCode::ERR_WebsocketRecvError;
             if (const auto channel = std::static_pointer_cast<WChannel>(self.lock())) {
-                channel->OnRecv(code, error.message(), count, done);
+                channel->OnRecv(code, error ? error.message() : std::string(), count, done);
             }
         });
 }
