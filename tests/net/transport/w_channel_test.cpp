@@ -184,6 +184,7 @@ TEST_F(WChannelTest, PacketsSentInOneFrameGoAndComeBackInAFewFramesWhateverTheir
     int frames = 0;
     ASSERT_TRUE(Pump([&] { return std::count(receivedBy.begin(), receivedBy.end(), "client") == kPackets; },
                      [&] { ++frames; }));
+    RecordProperty("frames", frames);
     EXPECT_LE(frames, 40);
     std::vector<Bytes> echoes;
     for (std::size_t i = 0; i < received.size(); ++i) {
