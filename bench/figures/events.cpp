@@ -1,4 +1,6 @@
-// Raising a named event, against a call through a signal that needs no name at all.
+// Raising a named event, against a call through a signal that needs no name at all. Both take a few
+// nanoseconds, so a busy moment of the machine moves the ratio more than either side does: the figure takes
+// the best of the alternating repetitions of each.
 
 #include <boost/signals2/signal.hpp>
 
@@ -46,5 +48,6 @@ int main(int argc, char** argv) {
                           {{.title = "An event with one int, all of the game's handlers registered",
                             .ours = {"EventSystem::Run", RaiseNamedEvent},
                             .peer = bench::Subject{"Boost.Signals2", CallSignal},
-                            .target = 1.0 / 4}});
+                            .target = 1.0 / 4,
+                            .best = true}});
 }

@@ -123,6 +123,10 @@ void Window::Draw(engine::Engine& engine) {
     engine::Guarded([&] { engine.Paint(list_); });
     renderer_.Draw(list_, layout_.picture);
     SDL_RenderPresent(target_.get());
+    if (!hasShownFrame_) {
+        hasShownFrame_ = true;
+        engine::WriteLog(engine::LogLevel::Info, "the first frame is on the screen");
+    }
 }
 
 void ShowErrorBox(const std::string& message) {

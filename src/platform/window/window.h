@@ -41,6 +41,7 @@ private:
     WindowLayout layout_;
     PointerInput input_;
     engine::DrawList list_;
+    bool hasShownFrame_ = false;
 };
 
 /// Waits until the player has dismissed the message. Does nothing without a display.
