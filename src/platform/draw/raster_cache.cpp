@@ -1,7 +1,12 @@
 #include "platform/draw/raster_cache.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <functional>
+#include <optional>
+#include <thread>
+#include <vector>
 
 #include "engine/assets/sprite.h"
 #include "engine/base/log.h"
@@ -18,6 +23,8 @@ constexpr float kHighestDensity = 64;
 constexpr float kSmallestGlyph = 16;
 constexpr float kLargestGlyph = 512;
 constexpr std::size_t kBudgetBytes = std::size_t{512} << 20;
+/// Threads that rasterise beside the one that draws.
+constexpr std::size_t kMostHelpers = 7;
 
 int RungFor(float size) {
     return static_cast<int>(std::ceil(std::log2(size) * kRungsPerDoubling - kRungSlack));
@@ -29,8 +36,8 @@ float SizeOf(int rung) {
 
 }  // namespace
 
-RasterCache::RasterCache(SDL_Renderer& renderer, std::shared_ptr<Font> font)
-    : font_(std::move(font)), atlas_(renderer) {}
+RasterCache::RasterCache(SDL_Renderer& renderer, std::shared_ptr<Font> font, std::string rasterFolder)
+    : font_(std::move(font)), store_(std::move(rasterFolder)), atlas_(renderer) {}
 
 void RasterCache::BeginFrame(float screenWidth) {
     const int rung = RungFor(std::max(screenWidth / engine::kDesignSize.x, kLowestDensity));
@@ -45,18 +52,69 @@ void RasterCache::Clear() {
     atlas_.Clear();
 }
 
-const Tile& RasterCache::Picture(const engine::Sprite& sprite, float density) {
+int RasterCache::RungOf(const engine::Sprite& sprite, float density) const {
     const float longestSide = std::max(sprite.Size().x, sprite.Size().y);
     const int highestRung = RungFor(static_cast<float>(atlas_.LargestSide()) / longestSide) - 1;
-    const int rung = std::min(RungFor(std::clamp(density, kLowestDensity, kHighestDensity)), highestRung);
+    return std::min(RungFor(std::clamp(density, kLowestDensity, kHighestDensity)), highestRung);
+}
 
-    const auto [entry, isNew] = pictures_.try_emplace({&sprite, rung});
+TrimmedRaster RasterCache::Load(const engine::Sprite& sprite, int rung) const {
+    return store_.Load(sprite, SizeOf(rung));
+}
+
+const Tile& RasterCache::Picture(const engine::Sprite& sprite, float density) {
+    const auto [entry, isNew] = pictures_.try_emplace({&sprite, RungOf(sprite, density)});
     Tile& tile = entry->second;
     if (isNew) {
         ++spritesRasterised_;
-        engine::Guarded([&] { tile = atlas_.Add(RasteriseSprite(sprite, SizeOf(rung))); });
+        engine::Guarded([&] { tile = atlas_.Add(Load(sprite, entry->first.second)); });
     }
     return tile;
+}
+
+void RasterCache::Prepare(std::span<const std::pair<const engine::Sprite*, float>> pictures) {
+    std::vector<std::pair<const engine::Sprite*, int>> wanted;
+    for (const auto& [sprite, density] : pictures) {
+        const std::pair key{sprite, RungOf(*sprite, density)};
+        if (!pictures_.contains(key) && std::ranges::find(wanted, key) == wanted.end()) {
+            wanted.push_back(key);
+        }
+    }
+    if (wanted.size() < 2) {
+        return;
+    }
+    // The largest first, so that no thread is left with a large one at the end.
+    std::ranges::sort(wanted, std::greater{}, [](const auto& key) {
+        return key.first->Size().x * key.first->Size().y * SizeOf(key.second) * SizeOf(key.second);
+    });
+
+    std::vector<std::optional<TrimmedRaster>> loaded(wanted.size());
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t index = next++; index < wanted.size(); index = next++) {
+            // What fails is left to `Picture`, which logs it.
+            try {
+                loaded[index] = Load(*wanted[index].first, wanted[index].second);
+            } catch (...) {
+            }
+        }
+    };
+    {
+        const std::size_t helpers =
+            std::min<std::size_t>(std::max(std::thread::hardware_concurrency(), 2U) - 1, kMostHelpers);
+        std::vector<std::jthread> threads;
+        for (std::size_t count = 0; count < std::min(helpers, wanted.size() - 1); ++count) {
+            threads.emplace_back(work);
+        }
+        work();
+    }
+    for (std::size_t index = 0; index < wanted.size(); ++index) {
+        if (loaded[index]) {
+            ++spritesRasterised_;
+            Tile& tile = pictures_[wanted[index]];
+            engine::Guarded([&] { tile = atlas_.Add(*loaded[index]); });
+        }
+    }
 }
 
 const Tile& RasterCache::Glyph(char32_t character, float size, float outline) {
