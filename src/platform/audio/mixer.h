@@ -1,12 +1,66 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+#include <vector>
 
+#include "engine/assets/audio_clip.h"
 #include "engine/audio/audio_output.h"
 
 namespace platform {
 
 /// The machine's sound device, for one run. Without one it warns once and gives a silent output.
 std::shared_ptr<engine::AudioOutput> OpenMixer();
+
+/// The sound device, opened on a thread of its own once `Open` is called, since opening it can take a tenth
+/// of a second that the first frame should not wait for. What is played before the device is open starts
+/// when it is, from its beginning; what was stopped meanwhile does not start at all. Owned by the engine;
+/// it waits for its thread as it goes.
+class BackgroundMixer final : public engine::AudioOutput {
+public:
+    BackgroundMixer() = default;
+    ~BackgroundMixer() override;
+    BackgroundMixer(const BackgroundMixer&) = delete;
+    BackgroundMixer& operator=(const BackgroundMixer&) = delete;
+
+    /// Only the first call does anything.
+    void Open();
+    /// Until the device is open, or known to be missing. Opens it if that has not begun.
+    void WaitUntilOpen();
+
+    engine::VoiceId Start(const engine::AudioClip& clip, double fromSeconds, bool loop,
+                          float volume) override;
+    void SetVolume(engine::VoiceId voice, float volume) override;
+    void Stop(engine::VoiceId voice) override;
+
+private:
+    /// A voice asked for before the device was open.
+    struct Waiting {
+        /// A copy, as the engine may let its own go before the device opens.
+        std::unique_ptr<engine::AudioClip> clip;
+        bool loop;
+        float volume;
+        bool stopped = false;
+    };
+
+    /// The ids given out before the device is open have this bit, so that they never meet the device's own.
+    static constexpr engine::VoiceId kWaitingBit = engine::VoiceId{1} << 63;
+
+    void OpenNow();
+    /// The output's voice for one of ours; 0 for none.
+    engine::VoiceId OutputVoice(engine::VoiceId voice) const;
+
+    std::mutex mutex_;
+    std::thread opener_;
+    bool hasBegun_ = false;
+    /// Null until the device is open.
+    std::shared_ptr<engine::AudioOutput> output_;
+    std::vector<Waiting> waiting_;
+    /// Of the voices that waited, by their index in `waiting_` with `kWaitingBit`.
+    std::unordered_map<engine::VoiceId, engine::VoiceId> started_;
+};
 
 }  // namespace platform

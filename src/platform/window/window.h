@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,7 +27,8 @@ public:
     engine::Vec2 ScreenSize() const { return layout_.picture.Size(); }
 
     /// Runs frames until the game asks to quit, the window is closed, or SIGINT or SIGTERM arrives.
-    void Run(engine::Engine& engine);
+    /// `afterFirstFrame` is called once the first frame is on the screen, for work that it need not wait for.
+    void Run(engine::Engine& engine, const std::function<void()>& afterFirstFrame = {});
 
 private:
     /// False when it is time to quit.
