@@ -100,12 +100,13 @@ void BackgroundMixer::WaitUntilOpen() {
 }
 
 void BackgroundMixer::OpenNow() {
-    std::shared_ptr<engine::AudioOutput> output = OpenMixer();
+    std::shared_ptr<engine::AudioOutput> output = open_();
     const std::scoped_lock lock(mutex_);
     for (std::size_t index = 0; index < waiting_.size(); ++index) {
         const Waiting& voice = waiting_[index];
         if (!voice.stopped) {
-            started_[index | kWaitingBit] = output->Start(*voice.clip, 0, voice.loop, voice.volume);
+            started_[index | kWaitingBit] =
+                output->Start(*voice.clip, voice.fromSeconds, voice.loop, voice.volume);
         }
     }
     output_ = std::move(output);
@@ -117,14 +118,17 @@ engine::VoiceId BackgroundMixer::Start(const engine::AudioClip& clip, double fro
     if (output_) {
         return output_->Start(clip, fromSeconds, loop, volume);
     }
-    waiting_.push_back({std::make_unique<engine::AudioClip>(clip.Path(), clip.Bytes()), loop, volume});
+    waiting_.push_back(
+        {std::make_unique<engine::AudioClip>(clip.Path(), clip.Bytes()), fromSeconds, loop, volume});
     return (waiting_.size() - 1) | kWaitingBit;
 }
 
 void BackgroundMixer::SetVolume(engine::VoiceId voice, float volume) {
     const std::scoped_lock lock(mutex_);
     if (output_) {
-        output_->SetVolume(OutputVoice(voice), volume);
+        if (const engine::VoiceId playing = OutputVoice(voice); playing != 0) {
+            output_->SetVolume(playing, volume);
+        }
     } else if ((voice & kWaitingBit) != 0 && (voice & ~kWaitingBit) < waiting_.size()) {
         waiting_[voice & ~kWaitingBit].volume = volume;
     }
@@ -133,7 +137,9 @@ void BackgroundMixer::SetVolume(engine::VoiceId voice, float volume) {
 void BackgroundMixer::Stop(engine::VoiceId voice) {
     const std::scoped_lock lock(mutex_);
     if (output_) {
-        output_->Stop(OutputVoice(voice));
+        if (const engine::VoiceId playing = OutputVoice(voice); playing != 0) {
+            output_->Stop(playing);
+        }
     } else if ((voice & kWaitingBit) != 0 && (voice & ~kWaitingBit) < waiting_.size()) {
         waiting_[voice & ~kWaitingBit].stopped = true;
     }

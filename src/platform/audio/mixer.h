@@ -1,6 +1,6 @@
 #pragma once
 
-#include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -17,11 +17,14 @@ std::shared_ptr<engine::AudioOutput> OpenMixer();
 
 /// The sound device, opened on a thread of its own once `Open` is called, since opening it can take a tenth
 /// of a second that the first frame should not wait for. What is played before the device is open starts
-/// when it is, from its beginning; what was stopped meanwhile does not start at all. Owned by the engine;
-/// it waits for its thread as it goes.
+/// when it is, with the volume it has by then; what was stopped meanwhile does not start at all. Owned by
+/// the engine; it waits for its thread as it goes.
 class BackgroundMixer final : public engine::AudioOutput {
 public:
-    BackgroundMixer() = default;
+    using Opener = std::function<std::shared_ptr<engine::AudioOutput>()>;
+
+    /// `open` is called on the thread, and gives the output that the sound goes to from then on.
+    explicit BackgroundMixer(Opener open = OpenMixer) : open_(std::move(open)) {}
     ~BackgroundMixer() override;
     BackgroundMixer(const BackgroundMixer&) = delete;
     BackgroundMixer& operator=(const BackgroundMixer&) = delete;
@@ -41,6 +44,7 @@ private:
     struct Waiting {
         /// A copy, as the engine may let its own go before the device opens.
         std::unique_ptr<engine::AudioClip> clip;
+        double fromSeconds;
         bool loop;
         float volume;
         bool stopped = false;
@@ -53,6 +57,7 @@ private:
     /// The output's voice for one of ours; 0 for none.
     engine::VoiceId OutputVoice(engine::VoiceId voice) const;
 
+    Opener open_;
     std::mutex mutex_;
     std::thread opener_;
     bool hasBegun_ = false;

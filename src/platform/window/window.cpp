@@ -77,6 +77,7 @@ void Window::Run(engine::Engine& engine, const std::function<void()>& afterFirst
     SDL_ShowWindow(window_.get());
     Clock::time_point lastFrame = Clock::now();
     Clock::time_point nextFrame = lastFrame;
+    bool hasDoneFirstFrame = false;
     while (!engine.WantsToQuit() && TakeEvents()) {
         const Clock::time_point now = Clock::now();
         engine.SetScreenSize(ScreenSize());
@@ -85,10 +86,11 @@ void Window::Run(engine::Engine& engine, const std::function<void()>& afterFirst
             Draw(engine);
             if (!std::exchange(hasShownFrame_, true)) {
                 engine::WriteLog(engine::LogLevel::Info, "the first frame is on the screen");
-                if (afterFirstFrame) {
-                    afterFirstFrame();
-                }
             }
+        }
+        // A window that starts minimised has shown nothing, but must not wait for it.
+        if (afterFirstFrame && !std::exchange(hasDoneFirstFrame, true)) {
+            afterFirstFrame();
         }
         // A late frame is not made up for with a burst of quick ones.
         const auto period =

@@ -27,7 +27,8 @@ public:
     engine::Vec2 ScreenSize() const { return layout_.picture.Size(); }
 
     /// Runs frames until the game asks to quit, the window is closed, or SIGINT or SIGTERM arrives.
-    /// `afterFirstFrame` is called once the first frame is on the screen, for work that it need not wait for.
+    /// `afterFirstFrame` is called once, after the first frame, for work that the first frame need not wait
+    /// for.
     void Run(engine::Engine& engine, const std::function<void()>& afterFirstFrame = {});
 
 private:
