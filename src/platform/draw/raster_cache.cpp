@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <functional>
+#include <numeric>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -83,18 +84,23 @@ void RasterCache::Prepare(std::span<const std::pair<const engine::Sprite*, float
     if (wanted.size() < 2) {
         return;
     }
-    // The largest first, so that no thread is left with a large one at the end.
-    std::ranges::sort(wanted, std::greater{}, [](const auto& key) {
-        return key.first->Size().x * key.first->Size().y * SizeOf(key.second) * SizeOf(key.second);
+    // The largest first, so that no thread is left with a large one at the end. They go on the atlas in the
+    // order of the list, though, so that what is drawn together shares a texture as before.
+    std::vector<std::size_t> order(wanted.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::sort(order, std::greater{}, [&](std::size_t index) {
+        const auto& [sprite, rung] = wanted[index];
+        return sprite->Size().x * sprite->Size().y * SizeOf(rung) * SizeOf(rung);
     });
 
     std::vector<std::optional<TrimmedRaster>> loaded(wanted.size());
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
-        for (std::size_t index = next++; index < wanted.size(); index = next++) {
+        for (std::size_t taken = next++; taken < order.size(); taken = next++) {
+            const auto& [sprite, rung] = wanted[order[taken]];
             // What fails is left to `Picture`, which logs it.
             try {
-                loaded[index] = Load(*wanted[index].first, wanted[index].second);
+                loaded[order[taken]] = Load(*sprite, rung);
             } catch (...) {
             }
         }
