@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <array>
 #include <cstdio>
@@ -21,7 +22,10 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Changes whenever what a file holds, or how a raster is made from a picture, changes.
-constexpr std::uint32_t kFormat = 1;
+constexpr std::uint32_t kFormat = 2;
+/// Flat colours squeeze to a twentieth even at the quickest level, and open again far faster than they are
+/// rasterised.
+constexpr int kSqueezeLevel = 1;
 constexpr std::array<char, 8> kMagic{'D', 'R', 'A', 'S', 'T', 'E', 'R', '\n'};
 
 /// Not for secrets: it only has to tell a picture or a file apart from a changed or damaged one.
@@ -74,7 +78,7 @@ struct RasterStore::Key {
 
 namespace {
 
-/// Follows the key in the file, and is followed by the pixels.
+/// Follows the key in the file, and is followed by the pixels, deflated.
 struct Layout {
     std::int32_t width;
     std::int32_t height;
@@ -87,6 +91,7 @@ struct Layout {
     float originY;
     std::uint32_t unused;
     std::uint64_t pixelHash;
+    std::uint64_t squeezedBytes;
 };
 
 std::uint64_t PixelHash(const std::vector<std::uint32_t>& pixels) {
@@ -141,15 +146,37 @@ std::optional<TrimmedRaster> RasterStore::Read(const std::string& path, const Ke
                          .scale = layout.scale,
                          .origin = {layout.originX, layout.originY}};
     raster.pixels.resize(static_cast<std::size_t>(layout.width) * static_cast<std::size_t>(layout.height));
-    if (std::fread(raster.pixels.data(), sizeof(std::uint32_t), raster.pixels.size(), file.get()) !=
-            raster.pixels.size() ||
-        std::fgetc(file.get()) != EOF || PixelHash(raster.pixels) != layout.pixelHash) {
+    const std::size_t pixelBytes = raster.pixels.size() * sizeof(std::uint32_t);
+    if (layout.squeezedBytes > compressBound(pixelBytes)) {
+        return std::nullopt;
+    }
+    std::vector<Bytef> squeezed(layout.squeezedBytes);
+    if (std::fread(squeezed.data(), 1, squeezed.size(), file.get()) != squeezed.size() ||
+        std::fgetc(file.get()) != EOF) {
+        return std::nullopt;
+    }
+    uLongf opened = pixelBytes;
+    if (!raster.pixels.empty() && (uncompress(reinterpret_cast<Bytef*>(raster.pixels.data()), &opened,
+                                              squeezed.data(), squeezed.size()) != Z_OK ||
+                                   opened != pixelBytes)) {
+        return std::nullopt;
+    }
+    if (PixelHash(raster.pixels) != layout.pixelHash) {
         return std::nullopt;
     }
     return raster;
 }
 
 void RasterStore::Write(const std::string& path, const Key& key, const TrimmedRaster& raster) const {
+    const std::size_t pixelBytes = raster.pixels.size() * sizeof(std::uint32_t);
+    std::vector<Bytef> squeezed(compressBound(pixelBytes));
+    uLongf squeezedBytes = squeezed.size();
+    if (!raster.pixels.empty() &&
+        compress2(squeezed.data(), &squeezedBytes, reinterpret_cast<const Bytef*>(raster.pixels.data()),
+                  pixelBytes, kSqueezeLevel) != Z_OK) {
+        return;
+    }
+    squeezed.resize(raster.pixels.empty() ? 0 : squeezedBytes);
     const Layout layout{.width = raster.width,
                         .height = raster.height,
                         .drawnX = raster.drawn.x,
@@ -160,7 +187,8 @@ void RasterStore::Write(const std::string& path, const Key& key, const TrimmedRa
                         .originX = raster.origin.x,
                         .originY = raster.origin.y,
                         .unused = 0,
-                        .pixelHash = PixelHash(raster.pixels)};
+                        .pixelHash = PixelHash(raster.pixels),
+                        .squeezedBytes = squeezed.size()};
     // Written aside and then moved into place, so that another run never reads half a file.
     const std::string written = fmt::format("{}.{}.new", path, getpid());
     std::error_code error;
@@ -169,8 +197,7 @@ void RasterStore::Write(const std::string& path, const Key& key, const TrimmedRa
     if (const File file{std::fopen(written.c_str(), "wb")}) {
         isWritten = std::fwrite(&key, sizeof key, 1, file.get()) == 1 &&
                     std::fwrite(&layout, sizeof layout, 1, file.get()) == 1 &&
-                    std::fwrite(raster.pixels.data(), sizeof(std::uint32_t), raster.pixels.size(),
-                                file.get()) == raster.pixels.size();
+                    std::fwrite(squeezed.data(), 1, squeezed.size(), file.get()) == squeezed.size();
     }
     if (isWritten) {
         fs::rename(written, path, error);
