@@ -2,7 +2,6 @@
 // costs. Both are drawn in a real window, so they need a display; without one they say so and measure
 // nothing. A window that will not open fails its figure.
 
-#include <fcntl.h>
 #include <fmt/core.h>
 #include <poll.h>
 #include <spawn.h>
@@ -18,10 +17,8 @@
 #include <optional>
 #include <stdexcept>
 #include <string_view>
-#include <thread>
 #include <vector>
 
-#include "app/launch.h"
 #include "engine/base/log.h"
 #include "harness/figure.h"
 #include "harness/shop.h"
