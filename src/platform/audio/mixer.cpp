@@ -80,22 +80,30 @@ private:
 }  // namespace
 
 BackgroundMixer::~BackgroundMixer() {
-    if (opener_.joinable()) {
-        opener_.join();
+    if (opener_ != nullptr) {
+        SDL_WaitThread(opener_, nullptr);
     }
 }
 
 void BackgroundMixer::Open() {
-    const std::scoped_lock lock(mutex_);
-    if (!std::exchange(hasBegun_, true)) {
-        opener_ = std::thread([this] { OpenNow(); });
+    if (std::exchange(hasBegun_, true)) {
+        return;
+    }
+    const auto run = [](void* mixer) {
+        static_cast<BackgroundMixer*>(mixer)->OpenNow();
+        return 0;
+    };
+    opener_ = SDL_CreateThread(run, "sound opener", this);
+    if (opener_ == nullptr) {
+        // Then the game waits for it after all.
+        OpenNow();
     }
 }
 
 void BackgroundMixer::WaitUntilOpen() {
     Open();
-    if (opener_.joinable()) {
-        opener_.join();
+    if (SDL_Thread* opener = std::exchange(opener_, nullptr)) {
+        SDL_WaitThread(opener, nullptr);
     }
 }
 

@@ -3,12 +3,13 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <thread>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/assets/audio_clip.h"
 #include "engine/audio/audio_output.h"
+
+struct SDL_Thread;
 
 namespace platform {
 
@@ -29,7 +30,7 @@ public:
     BackgroundMixer(const BackgroundMixer&) = delete;
     BackgroundMixer& operator=(const BackgroundMixer&) = delete;
 
-    /// Only the first call does anything.
+    /// Only the first call does anything. This and `WaitUntilOpen` are for the thread that made it.
     void Open();
     /// Until the device is open, or known to be missing. Opens it if that has not begun.
     void WaitUntilOpen();
@@ -58,9 +59,11 @@ private:
     engine::VoiceId OutputVoice(engine::VoiceId voice) const;
 
     Opener open_;
-    std::mutex mutex_;
-    std::thread opener_;
+    /// One of SDL's, which frees what SDL keeps for the thread when it ends.
+    SDL_Thread* opener_ = nullptr;
     bool hasBegun_ = false;
+    /// Guards what follows, which the opener's thread fills.
+    std::mutex mutex_;
     /// Null until the device is open.
     std::shared_ptr<engine::AudioOutput> output_;
     std::vector<Waiting> waiting_;

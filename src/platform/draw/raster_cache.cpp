@@ -1,5 +1,7 @@
 #include "platform/draw/raster_cache.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -95,7 +97,7 @@ void RasterCache::Prepare(std::span<const std::pair<const engine::Sprite*, float
 
     std::vector<std::optional<TrimmedRaster>> loaded(wanted.size());
     std::atomic<std::size_t> next = 0;
-    const auto work = [&] {
+    std::function<void()> work = [&] {
         for (std::size_t taken = next++; taken < order.size(); taken = next++) {
             const auto& [sprite, rung] = wanted[order[taken]];
             // What fails is left to `Picture`, which logs it.
@@ -105,14 +107,22 @@ void RasterCache::Prepare(std::span<const std::pair<const engine::Sprite*, float
             }
         }
     };
-    {
-        const std::size_t helpers =
-            std::min<std::size_t>(std::max(std::thread::hardware_concurrency(), 2U) - 1, kMostHelpers);
-        std::vector<std::jthread> threads;
-        for (std::size_t count = 0; count < std::min(helpers, wanted.size() - 1); ++count) {
-            threads.emplace_back(work);
+    // SDL's own threads, which free what SDL keeps for a thread, such as its last error, when they end.
+    const auto run = [](void* work) {
+        (*static_cast<std::function<void()>*>(work))();
+        return 0;
+    };
+    const std::size_t helpers =
+        std::min<std::size_t>(std::max(std::thread::hardware_concurrency(), 2U) - 1, kMostHelpers);
+    std::vector<SDL_Thread*> threads;
+    for (std::size_t count = 0; count < std::min(helpers, wanted.size() - 1); ++count) {
+        if (SDL_Thread* thread = SDL_CreateThread(run, "rasteriser", &work)) {
+            threads.push_back(thread);
         }
-        work();
+    }
+    work();
+    for (SDL_Thread* thread : threads) {
+        SDL_WaitThread(thread, nullptr);
     }
     for (std::size_t index = 0; index < wanted.size(); ++index) {
         if (loaded[index]) {
