@@ -65,6 +65,13 @@ public:
         return figure.best ? values.front() : values[values.size() / 2];
     }
 
+    /// Every repetition's value, from the lowest.
+    std::vector<double> Values(const Figure& figure, const Subject& subject) const {
+        std::vector<double> values = series_.at(Key(figure, subject)).values;
+        std::ranges::sort(values);
+        return values;
+    }
+
     /// Why the subject could not be measured, or nothing.
     std::string Error(const Figure& figure, const Subject& subject) const {
         return series_.at(Key(figure, subject)).error;
@@ -134,6 +141,14 @@ bool Print(const Figure& figure, const Measurements& measurements) {
         fmt::print("  (the best of the repetitions of each)\n");
     }
     PrintRow(figure.ours.name, Quantity(*ours, figure.ours));
+    // A few long repetitions are worth seeing one by one, as the machine's load moves them.
+    if (const std::vector<double> values = measurements.Values(figure, figure.ours); figure.ours.runs > 1) {
+        std::string each;
+        for (const double value : values) {
+            each += (each.empty() ? "" : ", ") + Quantity(value, figure.ours);
+        }
+        PrintRow(fmt::format("each of the {}, from the lowest", values.size()), each);
+    }
     const double ratio = *ours / *peer;
     if (figure.peer) {
         PrintRow(figure.peer->name, Quantity(*peer, *figure.peer));
