@@ -109,6 +109,8 @@ void BackgroundMixer::WaitUntilOpen() {
 
 void BackgroundMixer::OpenNow() {
     std::shared_ptr<engine::AudioOutput> output = open_();
+    // The game's calls wait while the clips that waited are decoded, as they would for a clip that is
+    // played for the first time.
     const std::scoped_lock lock(mutex_);
     for (std::size_t index = 0; index < waiting_.size(); ++index) {
         const Waiting& voice = waiting_[index];

@@ -64,9 +64,9 @@ private:
     bool hasBegun_ = false;
     /// Guards what follows, which the opener's thread fills.
     std::mutex mutex_;
-    /// Null until the device is open.
-    std::shared_ptr<engine::AudioOutput> output_;
     std::vector<Waiting> waiting_;
+    /// Null until the device is open. It goes before the clips that waited.
+    std::shared_ptr<engine::AudioOutput> output_;
     /// Of the voices that waited, by their index in `waiting_` with `kWaitingBit`.
     std::unordered_map<engine::VoiceId, engine::VoiceId> started_;
 };
