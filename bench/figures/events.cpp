@@ -3,6 +3,8 @@
 // the best of the alternating repetitions of each.
 
 #include <boost/signals2/signal.hpp>
+#include <string>
+#include <vector>
 
 #include "app/registration.h"
 #include "core/events/event_system.h"
@@ -44,7 +46,13 @@ void CallSignal(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    return bench::Compare(argc, argv,
+    // More and shorter turns than usual give each side more chances at a quiet moment; the caller's options
+    // still come after, and win.
+    std::string moreTurns = "--benchmark_repetitions=24";
+    std::string shorterTurns = "--benchmark_min_time=0.05";
+    std::vector<char*> arguments{argv[0], moreTurns.data(), shorterTurns.data()};
+    arguments.insert(arguments.end(), argv + 1, argv + argc);
+    return bench::Compare(static_cast<int>(arguments.size()), arguments.data(),
                           {{.title = "An event with one int, all of the game's handlers registered",
                             .ours = {"EventSystem::Run", RaiseNamedEvent},
                             .peer = bench::Subject{"Boost.Signals2", CallSignal},
