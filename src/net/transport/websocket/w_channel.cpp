@@ -279,20 +279,22 @@ void WChannel::WriteNext() {
     // Held while more is queued, and sent with the last of them.
     const bool more = io->sendingOffset < io->sending.size() || !io->queue.empty();
     io->ws.next_layer().corked = more && io->ws.next_layer().HeldBytes() < kMostHeld;
-    io->ws.async_write(asio::buffer(packet.data(), packet.size()),
-                       [io = io, self = weak_from_this()](const ErrorCodeValue& error, std::size_t count) {
-                           const auto channel = std::static_pointer_cast<WChannel>(self.lock());
-                           if (!channel || channel->io != io || channel->overflowed) {
-                               return;
-                           }
-                           if (error) {
-                               Log::Error("websocket send error: {0}", error.message());
-                               channel->OnError(ErrorCode::ERR_WebsocketSendError);
-                               return;
-                           }
-                           io->written += count;
-                           channel->WriteNext();
-                       });
+    io->ws.async_write(
+        asio::buffer(packet.data(), packet.size()),
+        asio::bind_executor(service_->Ready(), [io = io, self = weak_from_this()](const ErrorCodeValue& error,
+                                                                                  std::size_t count) {
+            const auto channel = std::static_pointer_cast<WChannel>(self.lock());
+            if (!channel || channel->io != io || channel->overflowed) {
+                return;
+            }
+            if (error) {
+                Log::Error("websocket send error: {0}", error.message());
+                channel->OnError(ErrorCode::ERR_WebsocketSendError);
+                return;
+            }
+            io->written += count;
+            channel->WriteNext();
+        }));
 }
 
 void WChannel::StartRecv() {
@@ -302,8 +304,8 @@ void WChannel::StartRecv() {
     // The pending read holds the stream: the channel may go meanwhile.
     io->ws.async_read_some(
         asio::buffer(recvStream->GetBuffer() + received, recvStream->Capacity() - received),
-        [io = io, self = weak_from_this(), stream = recvStream](const ErrorCodeValue& error,
-                                                                std::size_t count) {
+        asio::bind_executor(service_->Ready(), [io = io, self = weak_from_this(), stream = recvStream](
+                                                   const ErrorCodeValue& error, std::size_t count) {
             const bool done = io->ws.is_message_done();
             const int code = !error                              ? 0
                              : error == websocket::error::closed ? ErrorCode::ERR_WebsocketPeerReset
@@ -311,7 +313,7 @@ void WChannel::StartRecv() {
             if (const auto channel = std::static_pointer_cast<WChannel>(self.lock())) {
                 channel->OnRecv(code, error ? error.message() : std::string(), count, done);
             }
-        });
+        }));
 }
 
 void WChannel::OnRecv(int error, const std::string& message, std::size_t count, bool done) {

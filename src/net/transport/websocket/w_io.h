@@ -2,12 +2,16 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <boost/asio/bind_executor.hpp>
 #include <boost/asio/buffer.hpp>
+#include <boost/asio/execution.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
@@ -20,6 +24,93 @@
 
 /// The socket side of a WebSocket channel. Only the WebSocket sources include it.
 namespace OrvModel {
+
+/// Completions of the channels' reads and writes, run by the service's update in the order they came. The
+/// framing library completes most reads from what an earlier socket read brought; posted to the context,
+/// every one of them would cost a check of the sockets, where these run back to back.
+class ReadyQueue {
+public:
+    ReadyQueue() = default;
+    ReadyQueue(const ReadyQueue&) = delete;
+    ReadyQueue& operator=(const ReadyQueue&) = delete;
+
+    template <class Function>
+    void Push(Function&& function) {
+        using Stored = std::decay_t<Function>;
+        struct Item final : Ready {
+            explicit Item(Function&& function) : function(std::forward<Function>(function)) {}
+            void Run() override { function(); }
+            Stored function;
+        };
+        waiting_.push_back(std::make_unique<Item>(std::forward<Function>(function)));
+    }
+
+    bool Empty() const { return waiting_.empty(); }
+
+    /// Runs what waits, and what that queues in turn, until nothing does. Returns how many ran. A completion
+    /// that throws is left for `onError`; the others still run.
+    template <class OnError>
+    std::size_t Run(OnError&& onError) {
+        std::size_t count = 0;
+        while (!waiting_.empty()) {
+            running_.swap(waiting_);
+            for (std::size_t i = 0; i < running_.size(); ++i) {
+                // Moved out first: what it runs may queue more, and may end the service's channels.
+                const std::unique_ptr<Ready> item = std::move(running_[i]);
+                try {
+                    item->Run();
+                } catch (const std::exception& error) {
+                    onError(error);
+                }
+            }
+            count += running_.size();
+            running_.clear();
+        }
+        return count;
+    }
+
+    /// Drops what waits without running it.
+    void Clear() {
+        running_.clear();
+        waiting_.clear();
+    }
+
+private:
+    struct Ready {
+        virtual ~Ready() = default;
+        virtual void Run() = 0;
+    };
+
+    std::vector<std::unique_ptr<Ready>> waiting_;
+    std::vector<std::unique_ptr<Ready>> running_;
+};
+
+/// Runs what it is given on a `ReadyQueue`, never inline. A completion bound to it is queued there, and the
+/// socket operations it starts still run on `context`.
+class ReadyExecutor {
+public:
+    ReadyExecutor(ReadyQueue& queue, boost::asio::io_context& context) : queue_(&queue), context_(&context) {}
+
+    template <class Function>
+    void execute(Function&& function) const {
+        queue_->Push(std::forward<Function>(function));
+    }
+
+    boost::asio::io_context& query(boost::asio::execution::context_t) const noexcept { return *context_; }
+    static constexpr boost::asio::execution::blocking_t query(boost::asio::execution::blocking_t) noexcept {
+        return boost::asio::execution::blocking.never;
+    }
+    ReadyExecutor require(boost::asio::execution::blocking_t::never_t) const { return *this; }
+
+    friend bool operator==(const ReadyExecutor& a, const ReadyExecutor& b) noexcept {
+        return a.queue_ == b.queue_;
+    }
+    friend bool operator!=(const ReadyExecutor& a, const ReadyExecutor& b) noexcept { return !(a == b); }
+
+private:
+    ReadyQueue* queue_;
+    boost::asio::io_context* context_;
+};
 
 /// The socket under a WebSocket. While it is corked, what the WebSocket writes is held and leaves with its
 /// next write that is not, so that a run of queued messages goes out in one send and reaches the peer in
@@ -83,10 +174,9 @@ private:
             return;
         }
         if (corked) {
-            boost::asio::post(get_executor(), boost::asio::bind_executor(
-                                                  executor, [handler = std::move(handler), size]() mutable {
-                                                      std::move(handler)(boost::system::error_code(), size);
-                                                  }));
+            boost::asio::post(executor, [handler = std::move(handler), size]() mutable {
+                std::move(handler)(boost::system::error_code(), size);
+            });
             return;
         }
         boost::asio::async_write(

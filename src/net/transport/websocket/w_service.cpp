@@ -93,6 +93,8 @@ void AcceptNext(const std::shared_ptr<WService::Listener>& listener);
 
 struct WService::Poller {
     asio::io_context context{1};
+    /// After the context, so that what waits here, and the sockets it holds, go first.
+    ReadyQueue ready;
     asio::executor_work_guard<asio::io_context::executor_type> work{context.get_executor()};
     /// A listener's check for peers that have gone silent.
     asio::steady_timer idle{context};
@@ -115,6 +117,10 @@ WService::~WService() {
 
 asio::io_context& WService::Context() {
     return poller->context;
+}
+
+ReadyExecutor WService::Ready() {
+    return ReadyExecutor(poller->ready, poller->context);
 }
 
 std::shared_ptr<AChannel> WService::GetChannel(std::int64_t id) {
@@ -160,11 +166,17 @@ void WService::Update() {
     // Runs every completion that is ready, and those that these make ready in turn; then the writers that
     // they started, so that all their packets leave together, and the completions of those writes.
     polling = true;
+    const auto logError = [](const std::exception& error) { Log::Error(error); };
     while (true) {
+        std::size_t ran = 0;
         try {
-            poller->context.poll();
+            ran += poller->context.poll();
         } catch (const std::exception& error) {
             Log::Error(error);
+            continue;
+        }
+        ran += poller->ready.Run(logError);
+        if (ran > 0) {
             continue;
         }
         if (sendsAfterPoll.empty()) {
@@ -375,8 +387,20 @@ void WService::OnDispose() {
     poller->idle.cancel();
     // The closes just started finish while peers answer them, for a moment; the rest go with the context.
     poller->work.reset();
-    poller->context.restart();
-    poller->context.run_for(kCloseWait);
+    const auto logError = [](const std::exception& error) { Log::Error(error); };
+    const auto deadline = std::chrono::steady_clock::now() + kCloseWait;
+    while (true) {
+        poller->ready.Run(logError);
+        const auto left = deadline - std::chrono::steady_clock::now();
+        if (left <= std::chrono::steady_clock::duration::zero()) {
+            break;
+        }
+        poller->context.restart();
+        if (poller->context.run_one_for(left) == 0 && poller->ready.Empty()) {
+            break;
+        }
+    }
+    poller->ready.Clear();
 }
 
 }  // namespace OrvModel
