@@ -53,7 +53,8 @@ std::optional<asio::ip::address_v4> ListenAddress(const std::string& host) {
 
 /// The listening socket of one address and port.
 struct WService::Listener {
-    explicit Listener(asio::io_context& context) : context(context), acceptor(context), retry(context) {}
+    Listener(asio::io_context& context, const ReadyExecutor& ready)
+        : context(context), ready(ready), acceptor(context), retry(context) {}
 
     /// A prefix served here: a request is taken when the address it came to and its path match one.
     struct Route {
@@ -70,6 +71,7 @@ struct WService::Listener {
     }
 
     asio::io_context& context;
+    ReadyExecutor ready;
     asio::ip::tcp::acceptor acceptor;
     asio::steady_timer retry;
     std::vector<Route> routes;
@@ -225,7 +227,7 @@ void WService::StartAccept(const std::vector<std::string>& prefixes) {
             (*shared)->routes.push_back(prefix.route);
             continue;
         }
-        auto listener = std::make_shared<Listener>(Context());
+        auto listener = std::make_shared<Listener>(Context(), Ready());
         listener->routes.push_back(prefix.route);
         listener->address = address;
         listener->port = prefix.port;
@@ -279,7 +281,7 @@ namespace {
 
 /// Accepts one connection and sets up the next before its handshake, so that a slow client holds up no one.
 void AcceptNext(const std::shared_ptr<WService::Listener>& listener) {
-    auto io = std::make_shared<WChannel::Io>(listener->context);
+    auto io = WChannel::Io::Make(listener->context, listener->ready);
     listener->acceptor.async_accept(
         beast::get_lowest_layer(io->ws).socket(), [listener, io](const ErrorCodeValue& error) {
             if (error == asio::error::operation_aborted || !listener->acceptor.is_open() ||
