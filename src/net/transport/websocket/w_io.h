@@ -1,10 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -33,6 +35,12 @@ namespace OrvModel {
 class ReadyQueue {
 public:
     ReadyQueue() = default;
+    ~ReadyQueue() {
+        Clear();
+        for (void* block : free_) {
+            ::operator delete(block);
+        }
+    }
     ReadyQueue(const ReadyQueue&) = delete;
     ReadyQueue& operator=(const ReadyQueue&) = delete;
 
@@ -44,7 +52,23 @@ public:
             void Run() override { function(); }
             Stored function;
         };
-        waiting_.push_back(std::make_unique<Item>(std::forward<Function>(function)));
+        // Small ones, nearly all of them, take a block that an earlier one gave back.
+        void* memory = nullptr;
+        if (sizeof(Item) <= kBlock && !free_.empty()) {
+            memory = free_.back();
+            free_.pop_back();
+        } else {
+            memory = ::operator new(std::max(sizeof(Item), kBlock));
+        }
+        Ready* item = nullptr;
+        try {
+            item = new (memory) Item(std::forward<Function>(function));
+        } catch (...) {
+            ::operator delete(memory);
+            throw;
+        }
+        item->large = sizeof(Item) > kBlock;
+        waiting_.emplace_back(item, Recycle{this});
     }
 
     bool Empty() const { return waiting_.empty(); }
@@ -58,7 +82,7 @@ public:
             running_.swap(waiting_);
             for (std::size_t i = 0; i < running_.size(); ++i) {
                 // Moved out first: what it runs may queue more, and may end the service's channels.
-                const std::unique_ptr<Ready> item = std::move(running_[i]);
+                const Owned item = std::move(running_[i]);
                 try {
                     item->Run();
                 } catch (const std::exception& error) {
@@ -78,13 +102,31 @@ public:
     }
 
 private:
+    static constexpr std::size_t kBlock = 512;
+
     struct Ready {
         virtual ~Ready() = default;
         virtual void Run() = 0;
+        bool large = false;
     };
+    struct Recycle {
+        void operator()(Ready* item) const {
+            const bool large = item->large;
+            item->~Ready();
+            if (large) {
+                ::operator delete(item);
+            } else {
+                queue->free_.push_back(item);
+            }
+        }
+        ReadyQueue* queue;
+    };
+    using Owned = std::unique_ptr<Ready, Recycle>;
 
-    std::vector<std::unique_ptr<Ready>> waiting_;
-    std::vector<std::unique_ptr<Ready>> running_;
+    /// Blocks of `kBlock` bytes, given back.
+    std::vector<void*> free_;
+    std::vector<Owned> waiting_;
+    std::vector<Owned> running_;
 };
 
 /// Runs what it is given on a `ReadyQueue`, never inline. A completion bound to it is queued there, and the
