@@ -201,6 +201,8 @@ void WChannel::Start() {
     ListenForWrites();
     if (!isRecving) {
         isRecving = true;
+        io->reader = pin;
+        io->recvBuffer = recvStream;
         StartRecv();
     }
     StartSend();
@@ -364,16 +366,15 @@ void WChannel::StartRecv() {
     if (!io || io->closing) {
         return;
     }
-    // The pending read holds the stream: the channel may go meanwhile.
+    // The pending read holds the socket, and with it the stream: the channel may go meanwhile.
     io->ws.async_read_some(
         asio::buffer(recvStream->GetBuffer() + received, recvStream->Capacity() - received),
-        asio::bind_executor(service_->Ready(), [io = io, self = weak_from_this(), stream = recvStream](
-                                                   const ErrorCodeValue& error, std::size_t count) {
+        asio::bind_executor(service_->Ready(), [io = io](const ErrorCodeValue& error, std::size_t count) {
             const bool done = io->ws.is_message_done();
             const int code = !error                              ? 0
                              : error == websocket::error::closed ? ErrorCode::ERR_WebsocketPeerReset
                                                                  : ErrorCode::ERR_WebsocketRecvError;
-            if (const auto channel = std::static_pointer_cast<WChannel>(self.lock())) {
+            if (const auto channel = io->reader.lock()) {
                 channel->OnRecv(code, error ? error.message() : std::string(), count, done);
             }
         }));

@@ -343,6 +343,9 @@ struct WChannel::Io {
     bool heard = true;
     /// The last idle check found the peer silent and pinged it.
     bool pinged = false;
+    /// The channel that reads, and the stream that it reads into, which a pending read keeps with the socket.
+    std::weak_ptr<WChannel> reader;
+    std::shared_ptr<MemoryStream> recvBuffer;
 };
 
 /// "scheme://host[:port][/path]".
