@@ -3,9 +3,9 @@
 #include <array>
 #include <charconv>
 #include <cstring>
-#include <random>
 
 #include <fmt/core.h>
+#include <openssl/rand.h>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
@@ -47,6 +47,18 @@ void AppendPacket(std::vector<std::uint8_t>& to, std::span<const std::uint8_t> b
     }
 }
 
+/// Takes the next unpredictable mask key of `io`.
+void NextMaskKey(WChannel::Io& io, std::array<std::uint8_t, 4>& key) {
+    if (io.maskKeysUsed + key.size() > io.maskKeys.size()) {
+        if (RAND_bytes(io.maskKeys.data(), static_cast<int>(io.maskKeys.size())) != 1) {
+            throw std::runtime_error("the system's random source gives no mask keys");
+        }
+        io.maskKeysUsed = 0;
+    }
+    std::memcpy(key.data(), io.maskKeys.data() + io.maskKeysUsed, key.size());
+    io.maskKeysUsed += key.size();
+}
+
 /// Appends one whole binary message, masked when `io` masks.
 void AppendFrame(std::vector<std::uint8_t>& to, std::span<const std::uint8_t> payload, WChannel::Io& io) {
     std::array<std::uint8_t, 14> header{};
@@ -68,12 +80,7 @@ void AppendFrame(std::vector<std::uint8_t>& to, std::span<const std::uint8_t> pa
     }
     std::array<std::uint8_t, 4> key{};
     if (io.masks) {
-        // xorshift64*: the keys only need to be unlike one another.
-        io.maskState ^= io.maskState >> 12;
-        io.maskState ^= io.maskState << 25;
-        io.maskState ^= io.maskState >> 27;
-        const std::uint64_t next = io.maskState * 2685821657736338717ULL;
-        std::memcpy(key.data(), &next, key.size());
+        NextMaskKey(io, key);
         std::memcpy(header.data() + length, key.data(), key.size());
         length += key.size();
     }
@@ -176,8 +183,6 @@ WChannel::WChannel(WService& service)
       recvStream(service.MemoryStreamManager.GetStream("message", kRecvCapacity)) {
     Configure(io->ws, beast::role_type::client);
     io->masks = true;
-    std::random_device seed;
-    io->maskState = (static_cast<std::uint64_t>(seed()) << 32) | seed() | 1;
 }
 
 WChannel::~WChannel() = default;

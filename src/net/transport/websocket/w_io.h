@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -335,9 +336,11 @@ struct WChannel::Io {
     bool isSending = false;
     /// Bytes of packets framed for the socket: some 64 KiB at most wait in `OutboxStream`.
     std::uint64_t written = 0;
-    /// A client masks what it sends, with keys from here.
+    /// A client masks what it sends. Whoever sees the traffic must not be able to guess the next key, so the
+    /// keys come from the system's strong random source, a batch at a time; `maskKeysUsed` bytes are spent.
     bool masks = false;
-    std::uint64_t maskState = 0;
+    std::array<std::uint8_t, 1024> maskKeys{};
+    std::size_t maskKeysUsed = maskKeys.size();
     bool closing = false;
     /// Something came from the peer since the last idle check.
     bool heard = true;
