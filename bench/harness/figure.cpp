@@ -31,8 +31,11 @@ public:
         if (subject.manualTime) {
             registered->UseManualTime();
         }
+        if (subject.iterations > 0 || subject.runs > 0) {
+            registered->Iterations(std::max(subject.iterations, 1));
+        }
         if (subject.runs > 0) {
-            registered->Iterations(1)->Repetitions(subject.runs);
+            registered->Repetitions(subject.runs);
         }
     }
 
@@ -42,6 +45,7 @@ public:
         for (const Run& run : runs) {
             if (run.error_occurred) {
                 fmt::print(stderr, "{}: {}\n", run.benchmark_name(), run.error_message);
+                series_.at(run.run_name.function_name).error = run.error_message;
             } else if (run.run_type == Run::RT_Iteration) {
                 Series& series = series_.at(run.run_name.function_name);
                 series.values.push_back(ValueOf(run, *series.subject));
@@ -49,16 +53,41 @@ public:
         }
     }
 
-    std::optional<double> Median(const Figure& figure, const Subject& subject) const {
+    /// The median of the repetitions, or the best of them for a figure that says so. Nothing when a
+    /// repetition failed: a figure is judged on all of them or not at all.
+    std::optional<double> Value(const Figure& figure, const Subject& subject) const {
+        const Series& series = series_.at(Key(figure, subject));
+        std::vector<double> values = series.values;
+        if (values.empty() || !series.error.empty()) {
+            return std::nullopt;
+        }
+        std::ranges::sort(values);
+        return figure.best ? values.front() : values[values.size() / 2];
+    }
+
+    /// Every repetition's value, from the lowest.
+    std::vector<double> Values(const Figure& figure, const Subject& subject) const {
         std::vector<double> values = series_.at(Key(figure, subject)).values;
         std::ranges::sort(values);
-        return values.empty() ? std::nullopt : std::optional(values[values.size() / 2]);
+        return values;
+    }
+
+    /// Why the subject could not be measured, or nothing.
+    std::string Error(const Figure& figure, const Subject& subject) const {
+        return series_.at(Key(figure, subject)).error;
+    }
+
+    /// False for a subject that a filter of the command line left out.
+    bool HasRun(const Figure& figure, const Subject& subject) const {
+        const Series& series = series_.at(Key(figure, subject));
+        return !series.values.empty() || !series.error.empty();
     }
 
 private:
     struct Series {
         const Subject* subject = nullptr;
         std::vector<double> values;
+        std::string error;
     };
 
     static double ValueOf(const Run& run, const Subject& subject) {
@@ -91,16 +120,35 @@ void PrintRow(const std::string& label, const std::string& text) {
     fmt::print("  {:<44} {}\n", label, text);
 }
 
-/// Returns whether there was anything to print.
+/// Returns whether the figure holds.
 bool Print(const Figure& figure, const Measurements& measurements) {
     fmt::print("{}\n", figure.title);
-    const std::optional<double> ours = measurements.Median(figure, figure.ours);
-    const std::optional<double> peer = figure.peer ? measurements.Median(figure, *figure.peer) : 1.0;
+    if (!measurements.HasRun(figure, figure.ours) &&
+        (!figure.peer || !measurements.HasRun(figure, *figure.peer))) {
+        fmt::print("  left out\n\n");
+        return true;
+    }
+    const std::optional<double> ours = measurements.Value(figure, figure.ours);
+    const std::optional<double> peer = figure.peer ? measurements.Value(figure, *figure.peer) : 1.0;
     if (!ours || !peer) {
-        fmt::print("  not measured\n\n");
+        const Subject& failed = ours ? *figure.peer : figure.ours;
+        const std::string error = measurements.Error(figure, failed);
+        PrintRow(failed.name, "not measured");
+        fmt::print("  failed: {}\n\n", error.empty() ? "it did not run" : error);
         return false;
     }
+    if (figure.best) {
+        fmt::print("  (the best of the repetitions of each)\n");
+    }
     PrintRow(figure.ours.name, Quantity(*ours, figure.ours));
+    // A few long repetitions are worth seeing one by one, as the machine's load moves them.
+    if (const std::vector<double> values = measurements.Values(figure, figure.ours); figure.ours.runs > 1) {
+        std::string each;
+        for (const double value : values) {
+            each += (each.empty() ? "" : ", ") + Quantity(value, figure.ours);
+        }
+        PrintRow(fmt::format("each of the {}, from the lowest", values.size()), each);
+    }
     const double ratio = *ours / *peer;
     if (figure.peer) {
         PrintRow(figure.peer->name, Quantity(*peer, *figure.peer));
@@ -108,8 +156,9 @@ bool Print(const Figure& figure, const Measurements& measurements) {
     }
     const std::string target =
         figure.peer ? fmt::format("{:.3f}", figure.target) : Quantity(figure.target, figure.ours);
-    PrintRow("target", fmt::format("at most {}: {}\n", target, ratio <= figure.target ? "ok" : "short"));
-    return true;
+    const bool holds = ratio <= figure.target;
+    PrintRow("target", fmt::format("at most {}: {}\n", target, holds ? "ok" : "short"));
+    return holds;
 }
 
 }  // namespace
@@ -138,11 +187,11 @@ int Compare(int argc, char** argv, const std::vector<Figure>& figures) {
     benchmark::RunSpecifiedBenchmarks(&measurements);
     benchmark::Shutdown();
 
-    bool allMeasured = true;
+    bool allHold = true;
     for (const Figure& figure : figures) {
-        allMeasured = Print(figure, measurements) && allMeasured;
+        allHold = Print(figure, measurements) && allHold;
     }
-    return allMeasured ? 0 : 1;
+    return allHold ? 0 : 1;
 }
 
 }  // namespace bench

@@ -20,7 +20,10 @@ struct Subject {
     bool realTime = false;
     /// It times itself, by `SetIterationTime`, in seconds of the wall clock.
     bool manualTime = false;
-    /// For long or one-off work: this many repetitions of one iteration each, in place of the usual.
+    /// Exactly this many iterations in each repetition, in place of as many as fill the usual time.
+    int iterations = 0;
+    /// For long or one-off work: this many repetitions, of one iteration each unless `iterations` says
+    /// otherwise, in place of the usual.
     int runs = 0;
 };
 
@@ -31,11 +34,14 @@ struct Figure {
     Subject ours;
     std::optional<Subject> peer;
     double target = 1;
+    /// Judge the best repetition of each side rather than the median, for work that moves with the
+    /// machine's load: the repetitions of the two sides alternate, so a quiet moment is there for both.
+    bool best = false;
 };
 
 /// The `main` of a file in figures/: measures the figures and prints each with its peer, the ratio, the
-/// target and `ok` or `short`. It takes Google Benchmark's options. Falling short is reported, not failed:
-/// the exit code is 1 only when a subject could not be measured.
+/// target and `ok` or `short`, or `failed` with the reason when a subject could not be measured. It takes
+/// Google Benchmark's options. The exit code is 1 when a figure is short or failed, and 0 when all hold.
 int Compare(int argc, char** argv, const std::vector<Figure>& figures);
 
 }  // namespace bench

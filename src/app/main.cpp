@@ -57,19 +57,23 @@ void Play(const Options& options) {
     const std::string saveFolder =
         options.saveFolder.empty() ? platform::UserDataFolder() : options.saveFolder;
     engine::OpenLogFile(fmt::format("{}/{}", saveFolder, kLogFileName));
+    const auto mixer = std::make_shared<platform::BackgroundMixer>();
     engine::Engine run = StartEngine({.assetFolder = assetFolder,
                                       .saveFolder = saveFolder,
                                       .seed = std::random_device()(),
                                       .screenSize = window.ScreenSize(),
                                       .clock = std::make_shared<engine::SystemClock>(),
                                       .device = std::make_shared<platform::DesktopDevice>(),
-                                      .audio = platform::OpenMixer(),
+                                      .audio = mixer,
                                       .font = font});
-    if (const auto icon = engine::GetAssets().Load<engine::Sprite>(kIconPath)) {
-        window.SetIcon(*icon);
-    }
     OrvModel::Launch(run);
-    window.Run(run);
+    // The sound and the icon can wait until the player sees the game.
+    window.Run(run, [&] {
+        mixer->Open();
+        if (const auto icon = engine::GetAssets().Load<engine::Sprite>(kIconPath)) {
+            window.SetIcon(*icon);
+        }
+    });
     run.Quit();
 }
 

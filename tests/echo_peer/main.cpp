@@ -1,16 +1,18 @@
 // A peer for tests in other languages, built on the network layer.
 //
 // As a server it answers `C2R_Ping` with `R2C_Ping` and `C2M_TestRequest` with an `M2C_TestResponse` of the
-// same text, and prints "listening" once it is ready. It stops when its standard input closes, on SIGTERM or
-// SIGINT, or after ten minutes.
+// same text, and prints "listening" once it is ready. It runs until SIGINT or SIGTERM, or until its standard
+// input closes when that is a pipe: a test that starts it through a pipe ends it by closing the pipe, and
+// one started in the background of a script, with nothing or a file on its input, runs on.
 // As a client it makes those two calls, prints the answers, one a line, and exits with 0 when both came.
 //
 // Usage: echo_peer tcp 127.0.0.1:PORT
-//        echo_peer ws http://127.0.0.1:PORT/
+//        echo_peer ws http://127.0.0.1:PORT/[;http://127.0.0.1:PORT/OTHER/...]
 //        echo_peer call tcp 127.0.0.1:PORT TEXT
 //        echo_peer call ws ws://127.0.0.1:PORT/ TEXT
 
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -45,7 +47,13 @@ void Stop(int /*signal*/) {
     stopping = true;
 }
 
-/// Whether standard input has been closed; waits up to a millisecond for it.
+/// Whether standard input is a pipe, whose closing tells the peer to stop.
+bool InputIsAPipe() {
+    struct stat input {};
+    return ::fstat(STDIN_FILENO, &input) == 0 && S_ISFIFO(input.st_mode);
+}
+
+/// Whether the pipe on standard input has been closed; waits up to a millisecond for it.
 bool InputClosed() {
     pollfd input{.fd = STDIN_FILENO, .events = POLLIN, .revents = 0};
     if (::poll(&input, 1, 1) != 1) {
@@ -83,9 +91,17 @@ int Serve(NetworkProtocol protocol, const std::string& address) {
     }
     std::cout << "listening" << std::endl;
 
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(10);
-    while (!stopping && !InputClosed() && std::chrono::steady_clock::now() < deadline) {
+    // Any other input, such as /dev/null or a terminal, is at its end or never ends: it says nothing.
+    const bool watchInput = InputIsAPipe();
+    while (!stopping) {
         RunFrame();
+        if (watchInput) {
+            if (InputClosed()) {
+                break;
+            }
+        } else {
+            ::usleep(1000);
+        }
     }
     Game::Close();
     return 0;
@@ -131,7 +147,9 @@ int Call(NetworkProtocol protocol, const std::string& address, const std::string
 
 int main(int argc, char** argv) {
     const std::string usage =
-        "usage: echo_peer tcp 127.0.0.1:PORT | ws http://127.0.0.1:PORT/ | call tcp|ws ADDRESS TEXT\n";
+        "usage: echo_peer tcp 127.0.0.1:PORT | ws http://127.0.0.1:PORT/[;PREFIX...] | call tcp|ws ADDRESS "
+        "TEXT\n"
+        "A server runs until SIGINT or SIGTERM, or until its standard input closes when that is a pipe.\n";
     if (argc == 5 && std::string(argv[1]) == "call") {
         const std::string kind = argv[2];
         if (kind != "tcp" && kind != "ws") {

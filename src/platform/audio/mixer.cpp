@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/assets/audio_clip.h"
 #include "engine/base/log.h"
@@ -77,6 +78,90 @@ private:
 };
 
 }  // namespace
+
+BackgroundMixer::~BackgroundMixer() {
+    if (opener_ != nullptr) {
+        SDL_WaitThread(opener_, nullptr);
+    }
+}
+
+void BackgroundMixer::Open() {
+    if (std::exchange(hasBegun_, true)) {
+        return;
+    }
+    const auto run = [](void* mixer) {
+        static_cast<BackgroundMixer*>(mixer)->OpenNow();
+        return 0;
+    };
+    opener_ = SDL_CreateThread(run, "sound opener", this);
+    if (opener_ == nullptr) {
+        // Then the game waits for it after all.
+        OpenNow();
+    }
+}
+
+void BackgroundMixer::WaitUntilOpen() {
+    Open();
+    if (SDL_Thread* opener = std::exchange(opener_, nullptr)) {
+        SDL_WaitThread(opener, nullptr);
+    }
+}
+
+void BackgroundMixer::OpenNow() {
+    std::shared_ptr<engine::AudioOutput> output = open_();
+    // The game's calls wait while the clips that waited are decoded, as they would for a clip that is
+    // played for the first time.
+    const std::scoped_lock lock(mutex_);
+    for (std::size_t index = 0; index < waiting_.size(); ++index) {
+        const Waiting& voice = waiting_[index];
+        if (!voice.stopped) {
+            started_[index | kWaitingBit] =
+                output->Start(*voice.clip, voice.fromSeconds, voice.loop, voice.volume);
+        }
+    }
+    output_ = std::move(output);
+}
+
+engine::VoiceId BackgroundMixer::Start(const engine::AudioClip& clip, double fromSeconds, bool loop,
+                                       float volume) {
+    const std::scoped_lock lock(mutex_);
+    if (output_) {
+        return output_->Start(clip, fromSeconds, loop, volume);
+    }
+    waiting_.push_back(
+        {std::make_unique<engine::AudioClip>(clip.Path(), clip.Bytes()), fromSeconds, loop, volume});
+    return (waiting_.size() - 1) | kWaitingBit;
+}
+
+void BackgroundMixer::SetVolume(engine::VoiceId voice, float volume) {
+    const std::scoped_lock lock(mutex_);
+    if (output_) {
+        if (const engine::VoiceId playing = OutputVoice(voice); playing != 0) {
+            output_->SetVolume(playing, volume);
+        }
+    } else if ((voice & kWaitingBit) != 0 && (voice & ~kWaitingBit) < waiting_.size()) {
+        waiting_[voice & ~kWaitingBit].volume = volume;
+    }
+}
+
+void BackgroundMixer::Stop(engine::VoiceId voice) {
+    const std::scoped_lock lock(mutex_);
+    if (output_) {
+        if (const engine::VoiceId playing = OutputVoice(voice); playing != 0) {
+            output_->Stop(playing);
+        }
+    } else if ((voice & kWaitingBit) != 0 && (voice & ~kWaitingBit) < waiting_.size()) {
+        waiting_[voice & ~kWaitingBit].stopped = true;
+    }
+}
+
+engine::VoiceId BackgroundMixer::OutputVoice(engine::VoiceId voice) const {
+    if ((voice & kWaitingBit) == 0) {
+        return voice;
+    }
+    const auto found = started_.find(voice);
+    return found != started_.end() ? found->second : 0;
+}
 
 std::shared_ptr<engine::AudioOutput> OpenMixer() {
     try {

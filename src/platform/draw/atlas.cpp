@@ -35,22 +35,46 @@ int Atlas::LargestSide() const {
     return largestTexture_ - 2 * (kFringe + kGutter);
 }
 
-Tile Atlas::Add(const Raster& raster) {
+TrimmedRaster Trim(const Raster& raster) {
     const Area visible = raster.bitmap.VisibleArea();
     if (visible.IsEmpty()) {
-        return {};
+        return {.scale = raster.scale, .origin = raster.origin};
     }
     const Area drawn = visible.Grown(kFringe);
     const Area stored = drawn.Grown(kGutter);
     Bitmap pixels = raster.bitmap.Cut(stored);
     pixels.BleedColors();
 
+    TrimmedRaster trimmed{.width = stored.width,
+                          .height = stored.height,
+                          .drawn = {drawn.x, drawn.y, drawn.width, drawn.height},
+                          .scale = raster.scale,
+                          .origin = raster.origin};
+    trimmed.pixels.reserve(static_cast<std::size_t>(stored.width) * static_cast<std::size_t>(stored.height));
+    for (int y = 0; y < stored.height; ++y) {
+        for (int x = 0; x < stored.width; ++x) {
+            const Pixel& pixel = pixels.At(x, y);
+            trimmed.pixels.push_back(std::uint32_t{pixel.a} << 24 | std::uint32_t{pixel.r} << 16 |
+                                     std::uint32_t{pixel.g} << 8 | pixel.b);
+        }
+    }
+    return trimmed;
+}
+
+Tile Atlas::Add(const Raster& raster) {
+    return Add(Trim(raster));
+}
+
+Tile Atlas::Add(const TrimmedRaster& raster) {
+    if (raster.IsEmpty()) {
+        return {};
+    }
+    const Area& drawn = raster.drawn;
+    const Area stored = drawn.Grown(kGutter);
     const Place place = Reserve(stored.width, stored.height);
     const SDL_Rect target{place.area.x, place.area.y, stored.width, stored.height};
-    const Owned<SDL_Surface> converted =
-        Own(SDL_ConvertSurfaceFormat(pixels.View().get(), SDL_PIXELFORMAT_ARGB8888, 0),
-            "cannot convert a picture");
-    if (SDL_UpdateTexture(place.texture, &target, converted->pixels, converted->pitch) != 0) {
+    if (SDL_UpdateTexture(place.texture, &target, raster.pixels.data(),
+                          stored.width * static_cast<int>(sizeof(std::uint32_t))) != 0) {
         ThrowSdlError("cannot fill a texture");
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -19,6 +20,25 @@ struct Tile {
     engine::Affine toTexture;
 };
 
+/// A raster cut down to what it shows, with the margins that filtering needs, and in the textures' own
+/// format: all of putting it on a texture that needs no renderer, so any thread may make it.
+struct TrimmedRaster {
+    int width = 0;
+    int height = 0;
+    /// Alpha, red, green and blue from the top byte down; empty when there is nothing to see.
+    std::vector<std::uint32_t> pixels;
+    /// The part of the raster that the pixels show, fringe included and gutter left out, in its pixels.
+    Area drawn;
+    /// Pixels to one unit of the picture's own space, and where its origin lies in the raster.
+    float scale = 1;
+    engine::Vec2 origin{0};
+
+    bool IsEmpty() const { return pixels.empty(); }
+};
+
+/// Throws when there is too much of it to hold.
+TrimmedRaster Trim(const Raster& raster);
+
 /// Packs rasters, without their transparent borders, on a few large textures, so that most of a frame is
 /// drawn in a handful of batches. Owned by the raster cache.
 class Atlas {
@@ -29,6 +49,7 @@ public:
     int LargestSide() const;
     /// The tile is good until `Clear`.
     Tile Add(const Raster& raster);
+    Tile Add(const TrimmedRaster& raster);
     void Clear();
     std::size_t Bytes() const { return bytes_; }
 

@@ -19,7 +19,11 @@ struct Raster {
     engine::Vec2 origin{0};
 };
 
+/// The size in pixels of the sprite's raster at about `density` pixels to each of its own.
+glm::ivec2 RasterSize(const engine::Sprite& sprite, float density);
+
 /// The whole picture, at about `density` pixels to each of its own. Throws when it cannot be rasterised.
+/// Any thread may call it.
 Raster RasteriseSprite(const engine::Sprite& sprite, float density);
 
 }  // namespace platform

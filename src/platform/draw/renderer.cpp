@@ -34,9 +34,9 @@ constexpr float kShadowShare = 0.02F;
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer& target, std::shared_ptr<Font> font)
+Renderer::Renderer(SDL_Renderer& target, std::shared_ptr<Font> font, std::string rasterFolder)
     : target_(target),
-      cache_(target, std::move(font)),
+      cache_(target, std::move(font), std::move(rasterFolder)),
       batch_(target),
       oversampling_(batch_.IsSoftware() ? 1 : kFilteredOversampling) {}
 
@@ -52,6 +52,7 @@ void Renderer::Draw(const engine::DrawList& list, const Box& viewport) {
     AddBars();
 
     const Box screen{Vec2(0), list.size};
+    Prepare(list);
     Add(engine::ClipDraw{screen});
     Add(engine::PictureDraw{.source = screen, .tint = list.background});
     for (const engine::Draw& draw : list.draws) {
@@ -112,6 +113,33 @@ RenderCounters Renderer::Counters() const {
     return {cache_.SpritesRasterised(), cache_.GlyphsRasterised(), batch_.Flushes()};
 }
 
+void Renderer::Prepare(const engine::DrawList& list) {
+    pictures_.clear();
+    Box clip = ClipOf(engine::ClipDraw{{Vec2(0), list.size}});
+    for (const engine::Draw& draw : list.draws) {
+        if (const auto* picture = std::get_if<engine::PictureDraw>(&draw)) {
+            const Affine toTarget = listToTarget_ * picture->transform;
+            if (picture->sprite != nullptr && picture->tint.a > 0 &&
+                IsVisible(picture->source, toTarget, clip)) {
+                pictures_.emplace_back(picture->sprite, DensityOf(*picture));
+            }
+        } else if (const auto* clipDraw = std::get_if<engine::ClipDraw>(&draw)) {
+            clip = ClipOf(*clipDraw);
+        }
+    }
+    cache_.Prepare(pictures_);
+}
+
+float Renderer::DensityOf(const engine::PictureDraw& picture) const {
+    return picture.density * listToTarget_.Stretch() * oversampling_;
+}
+
+Box Renderer::ClipOf(const engine::ClipDraw& clip) const {
+    const Box wanted = Box{listToTarget_.Apply(clip.box.min), listToTarget_.Apply(clip.box.max)};
+    const Box inside = viewport_.Intersection(wanted);
+    return {glm::round(inside.min), glm::round(inside.max)};
+}
+
 void Renderer::Add(const engine::PictureDraw& picture) {
     const Affine toTarget = listToTarget_ * picture.transform;
     if (picture.tint.a <= 0 || !IsVisible(picture.source, toTarget)) {
@@ -121,8 +149,7 @@ void Renderer::Add(const engine::PictureDraw& picture) {
         batch_.Add({}, picture.source, toTarget, picture.tint);
         return;
     }
-    const Tile& tile =
-        cache_.Picture(*picture.sprite, picture.density * listToTarget_.Stretch() * oversampling_);
+    const Tile& tile = cache_.Picture(*picture.sprite, DensityOf(picture));
     const Box shown = picture.source.Intersection(tile.extent);
     if (!shown.IsEmpty()) {
         batch_.Add(tile, shown, toTarget, picture.tint);
@@ -142,9 +169,7 @@ void Renderer::Add(const engine::GlyphDraw& glyph) {
 
 void Renderer::Add(const engine::ClipDraw& clip) {
     batch_.Flush();
-    const Box wanted = Box{listToTarget_.Apply(clip.box.min), listToTarget_.Apply(clip.box.max)};
-    const Box inside = viewport_.Intersection(wanted);
-    clip_ = {glm::round(inside.min), glm::round(inside.max)};
+    clip_ = ClipOf(clip);
     // SDL takes an empty rectangle for no clipping at all; `IsVisible` lets nothing through then.
     if (!clip_.IsEmpty()) {
         const glm::ivec2 corner(clip_.min);
@@ -155,9 +180,13 @@ void Renderer::Add(const engine::ClipDraw& clip) {
 }
 
 bool Renderer::IsVisible(const Box& box, const Affine& toTarget) const {
+    return IsVisible(box, toTarget, clip_);
+}
+
+bool Renderer::IsVisible(const Box& box, const Affine& toTarget, const Box& clip) {
     const Box bounds = toTarget.Bounds(box);
     const bool isFinite = std::isfinite(bounds.Size().x + bounds.Size().y);
-    return isFinite && !bounds.Intersection(clip_).IsEmpty();
+    return isFinite && !bounds.Intersection(clip).IsEmpty();
 }
 
 }  // namespace platform

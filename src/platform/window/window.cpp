@@ -61,7 +61,7 @@ Window::Window(std::optional<Vec2> size, std::shared_ptr<Font> font)
       window_(NewWindow(size ? *size : SizeForDesktop())),
       target_(
           Own(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC), "cannot draw in the window")),
-      renderer_(*target_, std::move(font)) {
+      renderer_(*target_, std::move(font), UserRasterFolder()) {
     Measure();
 }
 
@@ -70,19 +70,27 @@ void Window::SetIcon(const engine::Sprite& icon) {
     SDL_SetWindowIcon(window_.get(), raster.bitmap.View().get());
 }
 
-void Window::Run(engine::Engine& engine) {
+void Window::Run(engine::Engine& engine, const std::function<void()>& afterFirstFrame) {
     using Clock = std::chrono::steady_clock;
     using Seconds = std::chrono::duration<double>;
 
     SDL_ShowWindow(window_.get());
     Clock::time_point lastFrame = Clock::now();
     Clock::time_point nextFrame = lastFrame;
+    bool hasDoneFirstFrame = false;
     while (!engine.WantsToQuit() && TakeEvents()) {
         const Clock::time_point now = Clock::now();
         engine.SetScreenSize(ScreenSize());
         engine.Step(Seconds(now - std::exchange(lastFrame, now)).count());
         if ((SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0) {
             Draw(engine);
+            if (!std::exchange(hasShownFrame_, true)) {
+                engine::WriteLog(engine::LogLevel::Info, "the first frame is on the screen");
+            }
+        }
+        // A window that starts minimised has shown nothing, but must not wait for it.
+        if (afterFirstFrame && !std::exchange(hasDoneFirstFrame, true)) {
+            afterFirstFrame();
         }
         // A late frame is not made up for with a burst of quick ones.
         const auto period =

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,7 +27,9 @@ public:
     engine::Vec2 ScreenSize() const { return layout_.picture.Size(); }
 
     /// Runs frames until the game asks to quit, the window is closed, or SIGINT or SIGTERM arrives.
-    void Run(engine::Engine& engine);
+    /// `afterFirstFrame` is called once, after the first frame, for work that the first frame need not wait
+    /// for.
+    void Run(engine::Engine& engine, const std::function<void()>& afterFirstFrame = {});
 
 private:
     /// False when it is time to quit.
@@ -41,6 +44,7 @@ private:
     WindowLayout layout_;
     PointerInput input_;
     engine::DrawList list_;
+    bool hasShownFrame_ = false;
 };
 
 /// Waits until the player has dismissed the message. Does nothing without a display.

@@ -163,3 +163,46 @@ def run(tests):
             failed += 1
             print(f"FAILED {test.__name__}: {error!r}")
     os._exit(1 if failed else 0)
+
+
+def websocket_handshake(port, path="/", receive_buffer=None):
+    """A plain socket that has upgraded to a WebSocket, for peers that misbehave below the websockets package.
+
+    Its messages are written with `client_frame`; what the peer sends is left unread.
+    """
+    connection = socket.socket()
+    if receive_buffer:
+        connection.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, receive_buffer)
+    connection.settimeout(10)
+    connection.connect(("127.0.0.1", port))
+    connection.sendall((f"GET {path} HTTP/1.1\r\nHost: 127.0.0.1:{port}\r\nUpgrade: websocket\r\n"
+                        "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                        "Sec-WebSocket-Version: 13\r\n\r\n").encode())
+    response = b""
+    while b"\r\n\r\n" not in response:
+        chunk = connection.recv(1)
+        if not chunk:
+            raise AssertionError(f"the handshake ended early: {response!r}")
+        response += chunk
+    if not response.startswith(b"HTTP/1.1 101"):
+        raise AssertionError(f"the upgrade was refused: {response!r}")
+    return connection
+
+
+def client_frame(payload):
+    """One whole binary message as a client writes it: masked, here with a mask of zeros."""
+    if len(payload) < 126:
+        header = bytes([0x82, 0x80 | len(payload)])
+    elif len(payload) < 1 << 16:
+        header = bytes([0x82, 0x80 | 126]) + len(payload).to_bytes(2, "big")
+    else:
+        header = bytes([0x82, 0x80 | 127]) + len(payload).to_bytes(8, "big")
+    return header + bytes(4) + payload
+
+
+def resident_megabytes(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1]) / 1024
+    raise AssertionError("no resident size")

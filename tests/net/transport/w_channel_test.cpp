@@ -1,6 +1,10 @@
 #include "net/transport/websocket/w_channel.h"
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
+
+#include "core/errors.h"
 
 #include "net/config/error_code.h"
 #include "net/framing/memory_stream.h"
@@ -53,10 +57,32 @@ protected:
         channel.Send(stream);
     }
 
-    bool Pump(const std::function<bool()>& done) { return PumpUntil(done); }
+    /// Frames as the network component runs them: the posted work, then each service's update.
+    bool Pump(const std::function<bool()>& done, const std::function<void()>& each = {}, double seconds = 5) {
+        return PumpUntil(
+            done,
+            [&] {
+                server->Update();
+                client->Update();
+                for (const auto& service : more) {
+                    if (!service->IsDisposed()) {
+                        service->Update();
+                    }
+                }
+                if (each) {
+                    each();
+                }
+            },
+            seconds);
+    }
+
+    /// A port that was free a moment ago.
+    static std::uint16_t FreePort() { return support::RawSocket::Listen().Port(); }
 
     std::shared_ptr<WService> server;
     std::shared_ptr<WService> client = Component::Construct<WService>();
+    /// Further services of a test, updated with the others.
+    std::vector<std::shared_ptr<WService>> more;
     std::string address;
     std::vector<std::shared_ptr<AChannel>> accepted;
     std::vector<Bytes> received;
@@ -130,6 +156,7 @@ TEST_F(WChannelTest, AListenerServesOnlyItsPathAndStopsWithItsService) {
     int served = 0;
     const auto game = Component::Construct<WService>(std::vector<std::string>{"http://127.0.0.1:0/game/"},
                                                      [&](const std::shared_ptr<AChannel>&) { ++served; });
+    more.push_back(game);
     const std::uint16_t port = game->ListeningPort();
     Connect(fmt::format("ws://127.0.0.1:{}/other", port));
     ASSERT_TRUE(Pump([&] { return !errors.empty(); }));
@@ -139,6 +166,141 @@ TEST_F(WChannelTest, AListenerServesOnlyItsPathAndStopsWithItsService) {
 
     game->Dispose();
     EXPECT_THROW(support::RawSocket::Connect(port), std::runtime_error);
+}
+
+// Each write and each read used to wait for a frame of the main thread: 200 packets took about 400 frames.
+TEST_F(WChannelTest, PacketsSentInOneFrameGoAndComeBackInAFewFramesWhateverTheirNumber) {
+    server->AcceptCallback += [this](const std::shared_ptr<AChannel>& channel) {
+        channel->ReadCallback += [echo = channel.get()](MemoryStream& packet) { echo->Send(packet); };
+    };
+    const auto channel = Connect(address);
+    ASSERT_TRUE(Pump(
+        [&] { return accepted.size() == 1 && std::static_pointer_cast<WChannel>(channel)->IsConnected(); }));
+    received.clear();
+    constexpr int kPackets = 200;
+    for (int i = 0; i < kPackets; ++i) {
+        Send(*channel, {111, 0, static_cast<std::uint8_t>(i)});
+    }
+    int frames = 0;
+    ASSERT_TRUE(Pump([&] { return std::count(receivedBy.begin(), receivedBy.end(), "client") == kPackets; },
+                     [&] { ++frames; }));
+    RecordProperty("frames", frames);
+    EXPECT_LE(frames, 40);
+    std::vector<Bytes> echoes;
+    for (std::size_t i = 0; i < received.size(); ++i) {
+        if (receivedBy[i] == "client") {
+            echoes.push_back(received[i]);
+        }
+    }
+    for (int i = 0; i < kPackets; ++i) {
+        EXPECT_EQ(echoes.at(i), (Bytes{111, 0, static_cast<std::uint8_t>(i)}));
+    }
+}
+
+// Reading one message after another, a flooding peer would keep the main thread in one frame.
+TEST_F(WChannelTest, AFloodingPeerIsSlowedToAShareOfEachFrameAndOthersAreStillServed) {
+    const auto flood = Connect(address);
+    const auto quiet = Connect(address);
+    ASSERT_TRUE(Pump([&] { return accepted.size() == 2; }));
+    constexpr int kPackets = 3000;
+    const Bytes packet(1000, 7);
+    for (int i = 0; i < kPackets; ++i) {
+        Send(*flood, packet);
+    }
+    Send(*quiet, {111, 0, 1});
+    const Bytes ping{111, 0, 1};
+    std::size_t most = 0;
+    int frames = 0;
+    int quietFrame = -1;
+    ASSERT_TRUE(PumpUntil([&] { return received.size() == kPackets + 1; },
+                          [&] {
+                              const std::size_t seen = received.size();
+                              server->Update();
+                              client->Update();
+                              std::size_t flooded = 0;
+                              for (std::size_t i = seen; i < received.size(); ++i) {
+                                  if (received[i] == ping) {
+                                      quietFrame = frames;
+                                  } else {
+                                      flooded += received[i].size();
+                                  }
+                              }
+                              most = std::max(most, flooded);
+                              ++frames;
+                          },
+                          20));
+    // Three megabytes do not go through in one frame, and the quiet peer does not wait for them.
+    EXPECT_LE(most, 400U * 1000U);
+    EXPECT_LT(quietFrame, frames - 1);
+}
+
+// A peer that never read made the queue grow without bound.
+TEST_F(WChannelTest, APeerThatNeverReadsEndsItsChannelOnceTheUnsentBytesPassTheLimit) {
+    server->MaxUnsentBytes = 256 * 1024;
+    const support::RawSocket peer = support::RawSocket::Connect(server->ListeningPort());
+    const std::string upgrade =
+        "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+        "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+    peer.Send(Bytes(upgrade.begin(), upgrade.end()));
+    ASSERT_TRUE(Pump([&] { return accepted.size() == 1; }));
+
+    // Far more than the limit and what the kernel holds for the connection.
+    const Bytes packet(60000, 5);
+    int sent = 0;
+    ASSERT_TRUE(Pump([&] { return !errors.empty(); },
+                     [&] {
+                         if (errors.empty() && sent < 2000) {
+                             Send(*accepted[0], packet);
+                             ++sent;
+                         }
+                     },
+                     20));
+    EXPECT_THAT(errors,
+                testing::ElementsAre(std::pair<std::string, int>("server", ErrorCode::ERR_SendBufferFull)));
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("send buffer full")));
+    // The peer's connection is gone, and what else is sent is dropped.
+    Send(*accepted[0], packet);
+    EXPECT_TRUE(peer.WaitClosed());
+}
+
+// Two prefixes on one port failed with "Address already in use".
+TEST_F(WChannelTest, PrefixesOnOnePortShareItsListenerWhichRoutesByPath) {
+    for (const char* first : {"http://127.0.0.1:{}/a/", "http://+:{}/a/"}) {
+        const std::uint16_t port = FreePort();
+        int served = 0;
+        const auto shared = Component::Construct<WService>(
+            std::vector<std::string>{fmt::format(fmt::runtime(first), port),
+                                     fmt::format("http://127.0.0.1:{}/b/", port)},
+            [&](const std::shared_ptr<AChannel>&) { ++served; });
+        more.push_back(shared);
+        const auto a = Connect(fmt::format("ws://127.0.0.1:{}/a/room", port));
+        const auto b = Connect(fmt::format("ws://127.0.0.1:{}/b/", port));
+        ASSERT_TRUE(Pump([&] { return served == 2; })) << first;
+        errors.clear();
+        Connect(fmt::format("ws://127.0.0.1:{}/c/", port));
+        ASSERT_TRUE(Pump([&] { return !errors.empty(); })) << first;
+        EXPECT_EQ(errors[0].second, ErrorCode::ERR_WebsocketConnectError);
+        EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("websocket connect error")));
+        a->Dispose();
+        b->Dispose();
+        shared->Dispose();
+    }
+}
+
+// A port above 65535 was taken modulo 65536.
+TEST_F(WChannelTest, APortOutOfRangeIsRefused) {
+    for (const char* prefix :
+         {"http://127.0.0.1:70000/", "http://127.0.0.1:65536/", "http://127.0.0.1:99999999999/"}) {
+        EXPECT_THROW(Component::Construct<WService>(std::vector<std::string>{prefix},
+                                                    [](const std::shared_ptr<AChannel>&) {}),
+                     FormatError)
+            << prefix;
+    }
+    Connect("ws://127.0.0.1:70000/");
+    ASSERT_TRUE(Pump([&] { return !errors.empty(); }));
+    EXPECT_EQ(errors[0].second, ErrorCode::ERR_WebsocketConnectError);
+    EXPECT_THAT(log.TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("The port is out of range: 70000")));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/audio/voices.h"
 #include "support/captured_log.h"
 #include "support/paths.h"
+#include "support/recording_audio.h"
 
 namespace platform {
 namespace {
@@ -78,6 +79,39 @@ TEST(MixerTest, DecodesEveryShippedSound) {
         }
     }
     EXPECT_FALSE(clips.empty());
+}
+
+TEST(BackgroundMixerTest, WhatIsPlayedBeforeTheDeviceOpensStartsWhenItDoes) {
+    const auto recording = std::make_shared<support::RecordingAudio>();
+    BackgroundMixer mixer([&]() -> std::shared_ptr<engine::AudioOutput> { return recording; });
+    const auto files = engine::FilesInFolder(support::ShippedAssets());
+    const std::vector<std::string> names = files->List("");
+    const auto sound =
+        std::ranges::find_if(names, [](const std::string& name) { return name.ends_with(".ogg"); });
+    ASSERT_NE(sound, names.end());
+    const engine::AudioClip clip(*sound, *files->Read(*sound));
+    const engine::VoiceId music = mixer.Start(clip, 1.5, true, 0.5F);
+    const engine::VoiceId click = mixer.Start(clip, 0, false, 1);
+    mixer.SetVolume(music, 0.25F);
+    mixer.Stop(click);
+    EXPECT_NE(music, click);
+    EXPECT_TRUE(recording->voices.empty());
+
+    mixer.WaitUntilOpen();
+    ASSERT_EQ(recording->voices.size(), 1);
+    EXPECT_EQ(recording->voices[0].fromSeconds, 1.5);
+    EXPECT_TRUE(recording->voices[0].loop);
+    EXPECT_EQ(recording->voices[0].volume, 0.25F);
+
+    // From now on the device's own voices, which the ones that waited never meet.
+    mixer.SetVolume(music, 1);
+    mixer.Stop(click);
+    const engine::VoiceId later = mixer.Start(clip, 0, false, 1);
+    EXPECT_EQ(recording->voices[0].volume, 1);
+    EXPECT_NE(later, music);
+    mixer.Stop(later);
+    EXPECT_TRUE(recording->voices.at(1).stopped);
+    EXPECT_FALSE(recording->voices[0].stopped);
 }
 
 }  // namespace

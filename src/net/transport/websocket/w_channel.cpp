@@ -1,5 +1,8 @@
 #include "net/transport/websocket/w_channel.h"
 
+#include <charconv>
+#include <cstring>
+
 #include <fmt/core.h>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
@@ -10,7 +13,6 @@
 #include "core/log/log.h"
 #include "net/config/error_code.h"
 #include "net/framing/memory_stream.h"
-#include "net/transport/io_thread.h"
 #include "net/transport/websocket/w_io.h"
 #include "net/transport/websocket/w_service.h"
 
@@ -26,8 +28,33 @@ using ErrorCodeValue = boost::system::error_code;
 constexpr std::size_t kRecvCapacity = WChannel::kMaxMessageSize + 1;
 constexpr std::size_t kSendCapacity = 65535;
 constexpr auto kCloseTimeout = std::chrono::seconds(5);
+/// What one channel delivers in a frame before its reader waits for the next: a peer that sends faster than
+/// the main thread handles is slowed, and holds no frame for long.
+constexpr std::size_t kFrameBudget = 128 * 1024;
+constexpr int kLastPort = 65535;
+/// What a run of queued messages may hold back before it is sent.
+constexpr std::size_t kMostHeld = 64 * 1024;
 
-void Configure(websocket::stream<beast::tcp_stream>& ws, beast::role_type role) {
+void AppendPacket(std::vector<std::uint8_t>& to, std::span<const std::uint8_t> bytes) {
+    const auto length = static_cast<std::uint32_t>(bytes.size());
+    const std::size_t start = to.size();
+    to.resize(start + sizeof length + bytes.size());
+    std::memcpy(to.data() + start, &length, sizeof length);
+    if (!bytes.empty()) {
+        std::memcpy(to.data() + start + sizeof length, bytes.data(), bytes.size());
+    }
+}
+
+/// The packet at `offset`, which then moves past it.
+std::span<const std::uint8_t> NextPacket(const std::vector<std::uint8_t>& from, std::size_t& offset) {
+    std::uint32_t length = 0;
+    std::memcpy(&length, from.data() + offset, sizeof length);
+    const std::span<const std::uint8_t> bytes(from.data() + offset + sizeof length, length);
+    offset += sizeof length + length;
+    return bytes;
+}
+
+void Configure(websocket::stream<CorkedStream>& ws, beast::role_type role) {
     websocket::stream_base::timeout timeout = websocket::stream_base::timeout::suggested(role);
     timeout.handshake_timeout = kCloseTimeout;
     ws.set_option(timeout);
@@ -36,12 +63,19 @@ void Configure(websocket::stream<beast::tcp_stream>& ws, beast::role_type role) 
     ws.binary(true);
 }
 
-/// On the I/O thread: closes once, with the given reason, and then drops the connection.
+/// Closes once, with the given reason, and then drops the connection.
 void Close(const std::shared_ptr<WChannel::Io>& io, websocket::close_reason reason) {
     if (io->closing) {
         return;
     }
     io->closing = true;
+    io->ws.next_layer().corked = false;
+    if (!io->ws.is_open()) {
+        // Still connecting: the handshake's own read is pending, and there is no one to say goodbye to.
+        ErrorCodeValue ignored;
+        beast::get_lowest_layer(io->ws).socket().close(ignored);
+        return;
+    }
     io->ws.async_close(reason, [io](const ErrorCodeValue&) {
         ErrorCodeValue ignored;
         beast::get_lowest_layer(io->ws).socket().close(ignored);
@@ -64,11 +98,18 @@ WebSocketUrl ParseWebSocketUrl(const std::string& url) {
     const std::size_t colon = authority.rfind(':');
     parts.host = authority.substr(0, colon);
     const bool secure = parts.scheme == "wss" || parts.scheme == "https";
-    parts.port = colon == std::string::npos ? (secure ? "443" : "80") : authority.substr(colon + 1);
-    if (parts.host.empty() || parts.port.empty() ||
-        parts.port.find_first_not_of("0123456789") != std::string::npos) {
+    const std::string portText =
+        colon == std::string::npos ? (secure ? "443" : "80") : authority.substr(colon + 1);
+    int port = 0;
+    const auto [end, error] = std::from_chars(portText.data(), portText.data() + portText.size(), port);
+    if (parts.host.empty() || portText.empty() || error == std::errc::invalid_argument ||
+        end != portText.data() + portText.size()) {
         throw FormatError(fmt::format("Invalid URI: {}", url));
     }
+    if (error == std::errc::result_out_of_range || port < 0 || port > kLastPort) {
+        throw FormatError(fmt::format("The port is out of range: {}", portText));
+    }
+    parts.port = static_cast<std::uint16_t>(port);
     return parts;
 }
 
@@ -83,7 +124,7 @@ WChannel::WChannel(std::shared_ptr<Io> accepted, WService& service)
 WChannel::WChannel(WService& service)
     : AChannel(service, ChannelType::Connect),
       service_(&service),
-      io(std::make_shared<Io>(service.Thread().Context())),
+      io(std::make_shared<Io>(service.Context())),
       memoryStream(service.MemoryStreamManager.GetStream("message", kSendCapacity)),
       recvStream(service.MemoryStreamManager.GetStream("message", kRecvCapacity)) {
     Configure(io->ws, beast::role_type::client);
@@ -114,26 +155,47 @@ void WChannel::Start() {
     StartSend();
 }
 
+std::size_t WChannel::Unsent() const {
+    return static_cast<std::size_t>(queued - io->written);
+}
+
 void WChannel::Send(MemoryStream& stream) {
     if (!io) {
         throw InvalidOperationError("WChannel已经被Dispose, 不能发送消息");
     }
+    if (overflowed) {
+        return;  // Ending: the error is on its way.
+    }
     const std::span<const std::uint8_t> bytes = stream.Bytes();
-    queue.emplace_back(bytes.begin(), bytes.end());
+    if (Unsent() + bytes.size() > service_->MaxUnsentBytes) {
+        // The peer does not read. The socket goes at once, and the error is reported at the next poll,
+        // outside the sender's call.
+        overflowed = true;
+        io->closing = true;
+        ErrorCodeValue ignored;
+        beast::get_lowest_layer(io->ws).socket().close(ignored);
+        asio::post(service_->Context(), [self = weak_from_this(), unsent = Unsent() + bytes.size()] {
+            if (const auto channel = std::static_pointer_cast<WChannel>(self.lock());
+                channel && channel->io) {
+                Log::Error("websocket send buffer full: {0} bytes unsent", unsent);
+                channel->OnError(ErrorCode::ERR_SendBufferFull);
+            }
+        });
+        return;
+    }
+    queued += bytes.size();
+    AppendPacket(io->queue, bytes);
     if (isConnected) {
         StartSend();
     }
 }
 
 void WChannel::ConnectAsync(const std::string& url) {
-    IoThread* thread = &service_->Thread();
     std::weak_ptr<Component> self = weak_from_this();
-    const auto report = [thread, self](int error, std::string message) {
-        thread->PostToMain([self, error, message] {
-            if (const auto channel = std::static_pointer_cast<WChannel>(self.lock())) {
-                channel->OnConnectComplete(error, message);
-            }
-        });
+    const auto report = [self](int error, std::string message) {
+        if (const auto channel = std::static_pointer_cast<WChannel>(self.lock())) {
+            channel->OnConnectComplete(error, message);
+        }
     };
     WebSocketUrl parts;
     try {
@@ -142,35 +204,33 @@ void WChannel::ConnectAsync(const std::string& url) {
             throw NotSupportedError(fmt::format("only ws:// addresses can be reached: {}", url));
         }
     } catch (const std::exception& error) {
-        // Reported from the I/O thread like any other failure, so that it reaches whoever took the channel.
-        asio::post(io->context, [report, message = std::string(error.what())] { report(1, message); });
+        // Reported at the next poll like any other failure, so that it reaches whoever took the channel.
+        asio::post(service_->Context(),
+                   [report, message = std::string(error.what())] { report(1, message); });
         return;
     }
-    asio::post(io->context, [io = io, report, parts] {
-        auto resolver = std::make_shared<asio::ip::tcp::resolver>(io->context);
-        resolver->async_resolve(
-            parts.host, parts.port,
-            [io, report, parts, resolver](const ErrorCodeValue& error,
-                                          const asio::ip::tcp::resolver::results_type& found) {
-                if (error) {
-                    report(1, error.message());
-                    return;
-                }
-                beast::get_lowest_layer(io->ws).async_connect(
-                    found,
-                    [io, report, parts](const ErrorCodeValue& connected, const asio::ip::tcp::endpoint&) {
-                        if (connected) {
-                            report(1, connected.message());
-                            return;
-                        }
-                        beast::get_lowest_layer(io->ws).socket().set_option(asio::ip::tcp::no_delay(true));
-                        io->ws.async_handshake(parts.host + ":" + parts.port, parts.path,
-                                               [report](const ErrorCodeValue& handshake) {
-                                                   report(handshake ? 1 : 0, handshake.message());
-                                               });
-                    });
-            });
-    });
+    auto resolver = std::make_shared<asio::ip::tcp::resolver>(service_->Context());
+    resolver->async_resolve(
+        parts.host, std::to_string(parts.port),
+        [io = io, report, parts, resolver](const ErrorCodeValue& error,
+                                           const asio::ip::tcp::resolver::results_type& found) {
+            if (error) {
+                report(1, error.message());
+                return;
+            }
+            beast::get_lowest_layer(io->ws).async_connect(
+                found, [io, report, parts](const ErrorCodeValue& connected, const asio::ip::tcp::endpoint&) {
+                    if (connected) {
+                        report(1, connected.message());
+                        return;
+                    }
+                    beast::get_lowest_layer(io->ws).socket().set_option(asio::ip::tcp::no_delay(true));
+                    io->ws.async_handshake(fmt::format("{}:{}", parts.host, parts.port), parts.path,
+                                           [report](const ErrorCodeValue& handshake) {
+                                               report(handshake ? 1 : 0, handshake.message());
+                                           });
+                });
+        });
 }
 
 void WChannel::OnConnectComplete(int error, const std::string& message) {
@@ -187,68 +247,79 @@ void WChannel::OnConnectComplete(int error, const std::string& message) {
 }
 
 void WChannel::StartSend() {
-    if (!io || isSending || queue.empty()) {
+    if (!io || overflowed || io->isSending || io->queue.empty()) {
         return;
     }
-    isSending = true;
-    IoThread* thread = &service_->Thread();
-    asio::post(
-        io->context, [io = io, thread, self = weak_from_this(), bytes = std::move(queue.front())]() mutable {
-            io->sending = std::move(bytes);
-            io->ws.async_write(
-                asio::buffer(io->sending), [io, thread, self](const ErrorCodeValue& error, std::size_t) {
-                    thread->PostToMain([self, code = error.value(), message = error.message()] {
-                        if (const auto channel = std::static_pointer_cast<WChannel>(self.lock())) {
-                            channel->OnSendComplete(code, message);
-                        }
-                    });
-                });
-        });
-    queue.pop_front();
+    io->isSending = true;
+    if (service_->IsPolling()) {
+        // Inside a completion: what the other completions of this poll send leaves with it.
+        service_->StartSendAfterPoll(*this);
+        return;
+    }
+    WriteNext();
 }
 
-void WChannel::OnSendComplete(int error, const std::string& message) {
-    if (!io) {
-        return;
+void WChannel::KickSend() {
+    if (io && io->isSending) {
+        WriteNext();
     }
-    if (error != 0) {
-        Log::Error("websocket send error: {0}", message);
-        OnError(ErrorCode::ERR_WebsocketSendError);
-        return;
+}
+
+void WChannel::WriteNext() {
+    if (io->sendingOffset == io->sending.size()) {
+        io->sending.clear();
+        io->sendingOffset = 0;
+        if (io->queue.empty()) {
+            io->isSending = false;
+            return;
+        }
+        io->sending.swap(io->queue);
     }
-    isSending = false;
-    StartSend();
+    const std::span<const std::uint8_t> packet = NextPacket(io->sending, io->sendingOffset);
+    // Held while more is queued, and sent with the last of them.
+    const bool more = io->sendingOffset < io->sending.size() || !io->queue.empty();
+    io->ws.next_layer().corked = more && io->ws.next_layer().HeldBytes() < kMostHeld;
+    io->ws.async_write(asio::buffer(packet.data(), packet.size()),
+                       [io = io, self = weak_from_this()](const ErrorCodeValue& error, std::size_t count) {
+                           const auto channel = std::static_pointer_cast<WChannel>(self.lock());
+                           if (!channel || channel->io != io || channel->overflowed) {
+                               return;
+                           }
+                           if (error) {
+                               Log::Error("websocket send error: {0}", error.message());
+                               channel->OnError(ErrorCode::ERR_WebsocketSendError);
+                               return;
+                           }
+                           io->written += count;
+                           channel->WriteNext();
+                       });
 }
 
 void WChannel::StartRecv() {
-    if (!io) {
+    if (!io || io->closing) {
         return;
     }
-    IoThread* thread = &service_->Thread();
-    asio::post(
-        io->context, [io = io, thread, self = weak_from_this(), stream = recvStream, offset = received] {
-            // The pending read holds the stream: the channel may go meanwhile.
-            io->ws.async_read_some(
-                asio::buffer(stream->GetBuffer() + offset, stream->Capacity() - offset),
-                [io, thread, self, stream](const ErrorCodeValue& error, std::size_t count) {
-                    const bool done = io->ws.is_message_done();
-                    const int code = !error                              ? 0
-                                     : error == websocket::error::closed ? ErrorCode::ERR_WebsocketPeerReset
-                                                                         : ErrorCode::ERR_WebsocketRecvError;
-                    thread->PostToMain([self, code, message = error.message(), count, done] {
-                        if (const auto channel = std::static_pointer_cast<WChannel>(self.lock())) {
-                            channel->OnRecvComplete(code, message, count, done);
-                        }
-                    });
-                });
+    // The pending read holds the stream: the channel may go meanwhile.
+    io->ws.async_read_some(
+        asio::buffer(recvStream->GetBuffer() + received, recvStream->Capacity() - received),
+        [io = io, self = weak_from_this(), stream = recvStream](const ErrorCodeValue& error,
+                                                                std::size_t count) {
+            const bool done = io->ws.is_message_done();
+            const int code = !error                              ? 0
+                             : error == websocket::error::closed ? ErrorCode::ERR_WebsocketPeerReset
+                                                                 : ErrorCode::ERR_WebsocketRecvError;
+            if (const auto channel = std::static_pointer_cast<WChannel>(self.lock())) {
+                channel->OnRecv(code, error ? error.message() : std::string(), count, done);
+            }
         });
 }
 
-void WChannel::OnRecvComplete(int error, const std::string& message, std::size_t count, bool done) {
-    if (!io) {
-        return;  // Nothing is reported once the channel is gone.
+void WChannel::OnRecv(int error, const std::string& message, std::size_t count, bool done) {
+    if (!io || overflowed) {
+        return;  // Nothing is reported once the channel is gone, or ending with its own error.
     }
     const std::shared_ptr<WChannel> pin = Self();
+    io->heard = true;
     if (error == ErrorCode::ERR_WebsocketPeerReset) {
         OnError(error);
         return;
@@ -261,10 +332,8 @@ void WChannel::OnRecvComplete(int error, const std::string& message, std::size_t
     received += count;
     // Checked after every fragment: a long message is refused before it fills the stream.
     if (received > kMaxMessageSize) {
-        asio::post(io->context, [io = io, size = received] {
-            Close(io, websocket::close_reason(websocket::close_code::too_big,
-                                              fmt::format("message too big: {0}", size)));
-        });
+        Close(io, websocket::close_reason(websocket::close_code::too_big,
+                                          fmt::format("message too big: {0}", received)));
         OnError(ErrorCode::ERR_WebsocketMessageTooBig);
         return;
     }
@@ -274,6 +343,11 @@ void WChannel::OnRecvComplete(int error, const std::string& message, std::size_t
     }
     recvStream->SetLength(received);
     recvStream->Seek(0);
+    if (deliveredFrame != service_->Frame()) {
+        deliveredFrame = service_->Frame();
+        deliveredBytes = 0;
+    }
+    deliveredBytes += received;
     received = 0;
     try {
         OnRead(*recvStream);
@@ -282,19 +356,54 @@ void WChannel::OnRecvComplete(int error, const std::string& message, std::size_t
         OnError(ErrorCode::ERR_WebsocketRecvError);
         return;
     }
+    if (!io) {
+        return;  // The read callback ended the channel.
+    }
+    if (deliveredBytes >= kFrameBudget) {
+        isRecvPaused = true;
+        service_->MarkResumeRecv(Id);
+        return;
+    }
+    StartRecv();
+}
+
+void WChannel::CheckIdle() {
+    if (!io || io->closing || overflowed) {
+        return;
+    }
+    if (std::exchange(io->heard, false)) {
+        io->pinged = false;
+        return;
+    }
+    if (!std::exchange(io->pinged, true)) {
+        io->ws.async_ping({}, [io = io](const ErrorCodeValue&) {});
+        return;
+    }
+    const std::shared_ptr<WChannel> pin = Self();
+    io->closing = true;
+    ErrorCodeValue ignored;
+    beast::get_lowest_layer(io->ws).socket().close(ignored);
+    Log::Error("websocket recv error: the peer has been silent too long");
+    OnError(ErrorCode::ERR_WebsocketRecvError);
+}
+
+void WChannel::ResumeRecv() {
+    if (!io || !isRecvPaused) {
+        return;
+    }
+    isRecvPaused = false;
     StartRecv();
 }
 
 void WChannel::OnDispose() {
     AChannel::OnDispose();
     if (io) {
-        asio::post(io->context, [io = io] { Close(io, websocket::close_code::normal); });
+        Close(io, websocket::close_code::normal);
     }
     io.reset();
     service_->MemoryStreamManager.Recycle(std::move(memoryStream));
     // The receive stream may still be under a pending read, which lets it go when it ends.
     recvStream.reset();
-    queue.clear();
 }
 
 }  // namespace OrvModel

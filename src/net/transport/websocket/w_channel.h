@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,9 +12,10 @@ namespace OrvModel {
 
 class WService;
 
-/// A WebSocket connection: one binary message carries one packet, without a size prefix. The socket is
-/// driven on the service's I/O thread; the send queue, the flags and the streams belong to the main thread,
-/// to which every completion is posted.
+/// A WebSocket connection: one binary message carries one packet, without a size prefix. Its socket runs on
+/// the service's context, which the main thread polls every frame, so every completion, and with it every
+/// callback, runs on the main thread. A write's completion starts the next write while packets are queued,
+/// and a read's completion the next read, within the same poll.
 class WChannel final : public AChannel {
 public:
     struct Io;
@@ -35,7 +35,8 @@ public:
     MemoryStream& Stream() override;
     /// Starts the receive loop and the send loop; nothing while not connected.
     void Start() override;
-    /// Queues a copy of the stream's bytes.
+    /// Queues a copy of the stream's bytes. Past the service's `MaxUnsentBytes` the channel ends with
+    /// `ERR_SendBufferFull`, reported at the next poll, and what else is sent is dropped.
     void Send(MemoryStream& stream) override;
 
     /// Connects to a "ws://host:port/path" address, then starts. A failure is logged and reported as
@@ -44,28 +45,45 @@ public:
 
     bool IsConnected() const { return isConnected; }
 
+    /// From the service's update: a reader that stopped for the frame goes on.
+    void ResumeRecv();
+    /// From the service's idle check: pings a peer silent since the last check, and drops one that stayed so.
+    void CheckIdle();
+    /// From the service's update: the writer that a send started during the poll begins.
+    void KickSend();
+
 protected:
     void OnDispose() override;
 
 private:
     void StartSend();
-    void OnSendComplete(int error, const std::string& message);
+    void WriteNext();
     void StartRecv();
-    void OnRecvComplete(int error, const std::string& message, std::size_t count, bool done);
+    void OnRecv(int error, const std::string& message, std::size_t count, bool done);
     void OnConnectComplete(int error, const std::string& message);
+    /// Bytes sent and not yet handed to the socket.
+    std::size_t Unsent() const;
     /// Keeps the channel, not its socket, for completions that come back.
     std::shared_ptr<WChannel> Self();
 
     WService* service_;
+    /// The socket and the send queue, which pending operations keep; null once disposed.
     std::shared_ptr<Io> io;
-    std::deque<std::vector<std::uint8_t>> queue;
     std::shared_ptr<MemoryStream> memoryStream;
     std::shared_ptr<MemoryStream> recvStream;
     /// Bytes of the message being received so far.
     std::size_t received = 0;
-    bool isSending = false;
+    /// Bytes delivered in the frame `deliveredFrame` of the service.
+    std::size_t deliveredBytes = 0;
+    std::uint64_t deliveredFrame = 0;
+    /// Bytes of every packet queued so far; `Io::written` of them are handed to the socket.
+    std::uint64_t queued = 0;
+    /// The channel held more unsent bytes than its service allows and is ending.
+    bool overflowed = false;
     bool isConnected = false;
     bool isRecving = false;
+    /// The reader stopped for the rest of the frame.
+    bool isRecvPaused = false;
 };
 
 }  // namespace OrvModel

@@ -1,9 +1,8 @@
 #include "net/transport/websocket/w_service.h"
 
+#include <algorithm>
 #include <chrono>
-#include <deque>
-#include <future>
-#include <mutex>
+#include <optional>
 
 #include <fmt/core.h>
 #include <boost/asio/ip/tcp.hpp>
@@ -13,9 +12,10 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
 #include "core/errors.h"
 #include "core/log/log.h"
-#include "net/transport/io_thread.h"
 #include "net/transport/network_helper.h"
 #include "net/transport/websocket/w_channel.h"
 #include "net/transport/websocket/w_io.h"
@@ -32,10 +32,16 @@ using ErrorCodeValue = boost::system::error_code;
 constexpr int kBacklog = 1000;
 constexpr auto kAcceptRetry = std::chrono::milliseconds(100);
 constexpr auto kHandshakeTimeout = std::chrono::seconds(5);
+/// An accepted peer silent this long is pinged, and one silent for twice as long is dropped. One timer of
+/// the service checks them all: a timer per connection would be set anew by every read.
+constexpr auto kIdleCheck = std::chrono::seconds(150);
+/// How long a disposed service lets its channels' closes run.
+constexpr auto kCloseWait = std::chrono::milliseconds(100);
 
-asio::ip::address_v4 ListenAddress(const std::string& host) {
+/// Unset for a host that stands for every address.
+std::optional<asio::ip::address_v4> ListenAddress(const std::string& host) {
     if (host == "+" || host == "*") {
-        return asio::ip::address_v4::any();
+        return std::nullopt;
     }
     if (host == "localhost") {
         return asio::ip::address_v4::loopback();
@@ -45,36 +51,54 @@ asio::ip::address_v4 ListenAddress(const std::string& host) {
 
 }  // namespace
 
-/// One prefix's listening socket, used on the I/O thread once it listens.
+/// The listening socket of one address and port.
 struct WService::Listener {
-    explicit Listener(asio::io_context& context) : acceptor(context), retry(context) {}
+    explicit Listener(asio::io_context& context) : context(context), acceptor(context), retry(context) {}
 
+    /// A prefix served here: a request is taken when the address it came to and its path match one.
+    struct Route {
+        /// Unset for a prefix that serves every address.
+        std::optional<asio::ip::address_v4> address;
+        std::string path;
+    };
+
+    bool Serves(const asio::ip::address& local, const std::string& target) const {
+        return std::any_of(routes.begin(), routes.end(), [&](const Route& route) {
+            return (!route.address || local == asio::ip::address(*route.address)) &&
+                   target.rfind(route.path, 0) == 0;
+        });
+    }
+
+    asio::io_context& context;
     asio::ip::tcp::acceptor acceptor;
     asio::steady_timer retry;
-    std::string path;
+    std::vector<Route> routes;
+    /// What it was bound to: unspecified when one of its prefixes serves every address.
+    asio::ip::address_v4 address;
     std::uint16_t port = 0;
-    IoThread* thread = nullptr;
-    /// Null once the service is gone. Main thread only.
+    /// The first prefix it serves, for the operator.
+    std::string prefix;
+    /// Null once the service is gone.
     WService* owner = nullptr;
-    /// Connections whose handshake is done, handed from the I/O thread to the main thread.
-    std::mutex readyMutex;
-    std::deque<std::shared_ptr<WChannel::Io>> ready;
 };
 
 namespace {
 
-void LogOnMain(IoThread& thread, std::string message) {
-    thread.PostToMain([message = std::move(message)] { Log::Error(message); });
-}
-
-/// On the I/O thread: reads the upgrade request, checks its path against the prefix, and completes the
+/// Reads the upgrade request, checks its address and path against the prefixes, and completes the
 /// handshake.
-void Handshake(const std::shared_ptr<WService::Listener>& listener, const std::shared_ptr<WChannel::Io>& io,
-               const std::function<void(std::shared_ptr<WChannel::Io>)>& accepted);
+void Handshake(const std::shared_ptr<WService::Listener>& listener, const std::shared_ptr<WChannel::Io>& io);
+void AcceptNext(const std::shared_ptr<WService::Listener>& listener);
 
 }  // namespace
 
-WService::WService() : ioThread(std::make_unique<IoThread>()) {}
+struct WService::Poller {
+    asio::io_context context{1};
+    asio::executor_work_guard<asio::io_context::executor_type> work{context.get_executor()};
+    /// A listener's check for peers that have gone silent.
+    asio::steady_timer idle{context};
+};
+
+WService::WService() : poller(std::make_unique<Poller>()) {}
 
 WService::WService(const std::vector<std::string>& prefixes,
                    std::function<void(const std::shared_ptr<AChannel>&)> acceptCallback)
@@ -87,7 +111,10 @@ WService::~WService() {
     for (const auto& listener : listeners) {
         listener->owner = nullptr;
     }
-    ioThread->Stop();
+}
+
+asio::io_context& WService::Context() {
+    return poller->context;
 }
 
 std::shared_ptr<AChannel> WService::GetChannel(std::int64_t id) {
@@ -120,19 +147,85 @@ std::uint16_t WService::ListeningPort() const {
     return listeners.empty() ? 0 : listeners.front()->port;
 }
 
+void WService::Update() {
+    // Readers that stop again while this walks wait for the next update.
+    resumingRecvChannels.swap(resumeRecvChannels);
+    for (const std::int64_t id : resumingRecvChannels) {
+        if (const auto found = channels.find(id); found != channels.end()) {
+            found->second->ResumeRecv();
+        }
+    }
+    resumingRecvChannels.clear();
+    ++frame;
+    // Runs every completion that is ready, and those that these make ready in turn; then the writers that
+    // they started, so that all their packets leave together, and the completions of those writes.
+    polling = true;
+    while (true) {
+        try {
+            poller->context.poll();
+        } catch (const std::exception& error) {
+            Log::Error(error);
+            continue;
+        }
+        if (sendsAfterPoll.empty()) {
+            break;
+        }
+        startingSends.swap(sendsAfterPoll);
+        for (const auto& held : startingSends) {
+            if (const auto channel = held.lock()) {
+                channel->KickSend();
+            }
+        }
+        startingSends.clear();
+    }
+    polling = false;
+}
+
+void WService::StartSendAfterPoll(WChannel& channel) {
+    sendsAfterPoll.push_back(std::static_pointer_cast<WChannel>(channel.shared_from_this()));
+}
+
 void WService::StartAccept(const std::vector<std::string>& prefixes) {
+    // A port and address is bound once, and serves every prefix on it. A prefix for every address takes its
+    // port's other prefixes too, since their sockets could not be bound beside it.
+    struct Prefix {
+        std::string text;
+        std::uint16_t port;
+        Listener::Route route;
+    };
+    std::vector<Prefix> parsed;
     for (const std::string& prefix : prefixes) {
         const WebSocketUrl parts = ParseWebSocketUrl(prefix);
         if (parts.scheme != "http") {
             throw NotSupportedError(fmt::format("only http:// prefixes can be served: {}", prefix));
         }
-        auto listener = std::make_shared<Listener>(ioThread->Context());
-        listener->path = parts.path;
-        listener->thread = ioThread.get();
+        parsed.push_back({prefix, parts.port, {ListenAddress(parts.host), parts.path}});
+    }
+    for (const Prefix& prefix : parsed) {
+        const bool portForAll = std::any_of(parsed.begin(), parsed.end(), [&](const Prefix& other) {
+            return other.port == prefix.port && !other.route.address;
+        });
+        const asio::ip::address_v4 address = portForAll ? asio::ip::address_v4::any() : *prefix.route.address;
+        const auto shared = std::find_if(listeners.begin(), listeners.end(), [&](const auto& listener) {
+            return listener->port == prefix.port && listener->address == address;
+        });
+        if (shared != listeners.end()) {
+            (*shared)->routes.push_back(prefix.route);
+            continue;
+        }
+        auto listener = std::make_shared<Listener>(Context());
+        listener->routes.push_back(prefix.route);
+        listener->address = address;
+        listener->port = prefix.port;
+        listener->prefix = prefix.text;
         listener->owner = this;
-        asio::ip::tcp::acceptor& acceptor = listener->acceptor;
-        const asio::ip::tcp::endpoint endPoint(ListenAddress(parts.host),
-                                               static_cast<std::uint16_t>(std::stoi(parts.port)));
+        listeners.push_back(listener);
+    }
+    for (std::size_t i = 0; i < listeners.size(); ++i) {
+        Listener& listener = *listeners[i];
+        asio::ip::tcp::acceptor& acceptor = listener.acceptor;
+        const asio::ip::tcp::endpoint endPoint(listener.address, listener.port);
+        const std::string& prefix = listener.prefix;
         acceptor.open(asio::ip::tcp::v4());
         acceptor.set_option(asio::socket_base::reuse_address(true));
         ErrorCodeValue error;
@@ -147,81 +240,71 @@ void WService::StartAccept(const std::vector<std::string>& prefixes) {
             throw std::system_error(error, fmt::format("cannot listen on {0}", prefix));
         }
         acceptor.listen(kBacklog);
-        listener->port = acceptor.local_endpoint().port();
-        listeners.push_back(listener);
+        listener.port = acceptor.local_endpoint().port();
     }
     for (const auto& listener : listeners) {
-        asio::post(ioThread->Context(), [listener] {
-            // Each pass accepts one connection and sets up the next before its handshake, so that a slow
-            // client holds up no one.
-            struct Loop {
-                static void Next(const std::shared_ptr<Listener>& listener) {
-                    auto io = std::make_shared<WChannel::Io>(listener->thread->Context());
-                    listener->acceptor.async_accept(
-                        beast::get_lowest_layer(io->ws).socket(),
-                        [listener, io](const ErrorCodeValue& error) {
-                            if (error == asio::error::operation_aborted || !listener->acceptor.is_open()) {
-                                return;
-                            }
-                            if (error) {
-                                LogOnMain(*listener->thread,
-                                          fmt::format("websocket accept error {0}", error.message()));
-                                listener->retry.expires_after(kAcceptRetry);
-                                listener->retry.async_wait([listener](const ErrorCodeValue& waited) {
-                                    if (!waited) {
-                                        Next(listener);
-                                    }
-                                });
-                                return;
-                            }
-                            Handshake(listener, io, [listener](std::shared_ptr<WChannel::Io> done) {
-                                {
-                                    const std::lock_guard lock(listener->readyMutex);
-                                    listener->ready.push_back(std::move(done));
-                                }
-                                // The main thread holds nothing that must not outlive the context.
-                                listener->thread->PostToMain([weak = std::weak_ptr(listener)] {
-                                    const auto held = weak.lock();
-                                    if (!held || held->owner == nullptr) {
-                                        return;
-                                    }
-                                    std::shared_ptr<WChannel::Io> next;
-                                    {
-                                        const std::lock_guard lock(held->readyMutex);
-                                        if (held->ready.empty()) {
-                                            return;
-                                        }
-                                        next = std::move(held->ready.front());
-                                        held->ready.pop_front();
-                                    }
-                                    held->owner->OnAccepted(std::move(next));
-                                });
-                            });
-                            Next(listener);
-                        });
-                }
-            };
-            Loop::Next(listener);
-        });
+        AcceptNext(listener);
     }
+    CheckIdleLater();
+}
+
+void WService::CheckIdleLater() {
+    poller->idle.expires_after(kIdleCheck);
+    poller->idle.async_wait([this](const ErrorCodeValue& error) {
+        if (error || IsDisposed()) {
+            return;
+        }
+        for (const auto& [id, channel] : channels) {
+            if (channel->ChannelType() == OrvModel::ChannelType::Accept) {
+                channel->CheckIdle();
+            }
+        }
+        CheckIdleLater();
+    });
 }
 
 namespace {
 
-void Handshake(const std::shared_ptr<WService::Listener>& listener, const std::shared_ptr<WChannel::Io>& io,
-               const std::function<void(std::shared_ptr<WChannel::Io>)>& accepted) {
+/// Accepts one connection and sets up the next before its handshake, so that a slow client holds up no one.
+void AcceptNext(const std::shared_ptr<WService::Listener>& listener) {
+    auto io = std::make_shared<WChannel::Io>(listener->context);
+    listener->acceptor.async_accept(
+        beast::get_lowest_layer(io->ws).socket(), [listener, io](const ErrorCodeValue& error) {
+            if (error == asio::error::operation_aborted || !listener->acceptor.is_open() ||
+                !listener->owner) {
+                return;
+            }
+            if (error) {
+                Log::Error("websocket accept error {0}", error.message());
+                listener->retry.expires_after(kAcceptRetry);
+                listener->retry.async_wait([listener](const ErrorCodeValue& waited) {
+                    if (!waited) {
+                        AcceptNext(listener);
+                    }
+                });
+                return;
+            }
+            Handshake(listener, io);
+            AcceptNext(listener);
+        });
+}
+
+void Handshake(const std::shared_ptr<WService::Listener>& listener, const std::shared_ptr<WChannel::Io>& io) {
     auto buffer = std::make_shared<beast::flat_buffer>();
     auto request = std::make_shared<http::request<http::string_body>>();
     beast::get_lowest_layer(io->ws).expires_after(kHandshakeTimeout);
     http::async_read(
         beast::get_lowest_layer(io->ws), *buffer, *request,
-        [listener, io, buffer, request, accepted](const ErrorCodeValue& error, std::size_t) {
+        [listener, io, buffer, request](const ErrorCodeValue& error, std::size_t) {
             if (error) {
-                LogOnMain(*listener->thread, fmt::format("websocket request error {0}", error.message()));
+                Log::Error("websocket request error {0}", error.message());
                 return;
             }
             const std::string target(request->target());
-            if (!websocket::is_upgrade(*request) || target.rfind(listener->path, 0) != 0) {
+            ErrorCodeValue unknown;
+            const asio::ip::address local =
+                beast::get_lowest_layer(io->ws).socket().local_endpoint(unknown).address();
+            if (!websocket::is_upgrade(*request) || unknown || !listener->Serves(local, target)) {
                 auto response = std::make_shared<http::response<http::string_body>>(
                     websocket::is_upgrade(*request) ? http::status::not_found : http::status::bad_request,
                     request->version());
@@ -238,29 +321,33 @@ void Handshake(const std::shared_ptr<WService::Listener>& listener, const std::s
             websocket::stream_base::timeout timeout =
                 websocket::stream_base::timeout::suggested(beast::role_type::server);
             timeout.handshake_timeout = kHandshakeTimeout;
+            timeout.idle_timeout = websocket::stream_base::none();
             io->ws.set_option(timeout);
+            io->ws.control_callback(
+                [raw = io.get()](websocket::frame_type, beast::string_view) { raw->heard = true; });
             io->ws.read_message_max(0);
             io->ws.binary(true);
             beast::get_lowest_layer(io->ws).socket().set_option(asio::ip::tcp::no_delay(true));
-            io->ws.async_accept(*request, [listener, io, request, accepted](const ErrorCodeValue& handshake) {
+            io->ws.async_accept(*request, [listener, io, request](const ErrorCodeValue& handshake) {
                 if (handshake) {
-                    LogOnMain(*listener->thread,
-                              fmt::format("websocket handshake error {0}", handshake.message()));
+                    Log::Error("websocket handshake error {0}", handshake.message());
                     return;
                 }
-                accepted(io);
+                if (listener->owner != nullptr) {
+                    listener->owner->OnAccepted(io);
+                }
             });
         });
 }
 
 }  // namespace
 
-void WService::OnAccepted(std::shared_ptr<void> accepted) {
+void WService::OnAccepted(const std::shared_ptr<WChannel::Io>& accepted) {
     if (IsDisposed()) {
         return;
     }
     try {
-        auto channel = std::make_shared<WChannel>(std::static_pointer_cast<WChannel::Io>(accepted), *this);
+        auto channel = std::make_shared<WChannel>(accepted, *this);
         channels[channel->Id] = channel;
         OnAccept(channel);
     } catch (const std::exception& error) {
@@ -280,18 +367,16 @@ void WService::OnDispose() {
     }
     for (const auto& listener : listeners) {
         listener->owner = nullptr;
-        asio::post(ioThread->Context(), [listener] {
-            ErrorCodeValue ignored;
-            listener->acceptor.close(ignored);
-            listener->retry.cancel();
-        });
+        ErrorCodeValue ignored;
+        listener->acceptor.close(ignored);
+        listener->retry.cancel();
     }
-    // Let the closes just posted run before the thread stops. Bounded: the thread only posts.
-    std::promise<void> flushed;
-    asio::post(ioThread->Context(), [&flushed] { flushed.set_value(); });
-    flushed.get_future().wait_for(std::chrono::seconds(1));
-    ioThread->Stop();
     listeners.clear();
+    poller->idle.cancel();
+    // The closes just started finish while peers answer them, for a moment; the rest go with the context.
+    poller->work.reset();
+    poller->context.restart();
+    poller->context.run_for(kCloseWait);
 }
 
 }  // namespace OrvModel
