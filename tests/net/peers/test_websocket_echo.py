@@ -19,6 +19,17 @@ def test_answers_over_a_websocket_also_when_fragmented():
             await ws.send(peerlib.ping(5))
             assert peerlib.decode(await asyncio.wait_for(ws.recv(), 10)) == (peerlib.R2C_PING, {peerlib.RPC_ID: 5})
 
+            # A ping among messages: its pong leaves whole between the answers.
+            for rpc_id in range(20, 30):
+                await ws.send(peerlib.ping(rpc_id))
+            pong = await ws.ping(b"among")
+            for rpc_id in range(30, 40):
+                await ws.send(peerlib.ping(rpc_id))
+            for rpc_id in range(20, 40):
+                assert peerlib.decode(await asyncio.wait_for(ws.recv(), 10)) == (peerlib.R2C_PING,
+                                                                                 {peerlib.RPC_ID: rpc_id})
+            await asyncio.wait_for(pong, 10)
+
             # The longest message that is taken: 65535 bytes, in fragments.
             text = "y" * (65535 - len(peerlib.test_request("", 6)) - 2)
             request = peerlib.test_request(text, 6)

@@ -1,7 +1,9 @@
 #include "net/transport/websocket/w_channel.h"
 
+#include <array>
 #include <charconv>
 #include <cstring>
+#include <random>
 
 #include <fmt/core.h>
 #include <boost/asio/ip/tcp.hpp>
@@ -45,6 +47,52 @@ void AppendPacket(std::vector<std::uint8_t>& to, std::span<const std::uint8_t> b
     }
 }
 
+/// Appends one whole binary message, masked when `io` masks.
+void AppendFrame(std::vector<std::uint8_t>& to, std::span<const std::uint8_t> payload, WChannel::Io& io) {
+    std::array<std::uint8_t, 14> header{};
+    std::size_t length = 0;
+    header[length++] = 0x82;  // The last frame of its message, binary.
+    const std::uint8_t maskBit = io.masks ? 0x80 : 0;
+    const std::uint64_t size = payload.size();
+    if (size < 126) {
+        header[length++] = static_cast<std::uint8_t>(maskBit | size);
+    } else if (size <= 0xFFFF) {
+        header[length++] = maskBit | 126;
+        header[length++] = static_cast<std::uint8_t>(size >> 8);
+        header[length++] = static_cast<std::uint8_t>(size);
+    } else {
+        header[length++] = maskBit | 127;
+        for (int shift = 56; shift >= 0; shift -= 8) {
+            header[length++] = static_cast<std::uint8_t>(size >> shift);
+        }
+    }
+    std::array<std::uint8_t, 4> key{};
+    if (io.masks) {
+        // xorshift64*: the keys only need to be unlike one another.
+        io.maskState ^= io.maskState >> 12;
+        io.maskState ^= io.maskState << 25;
+        io.maskState ^= io.maskState >> 27;
+        const std::uint64_t next = io.maskState * 2685821657736338717ULL;
+        std::memcpy(key.data(), &next, key.size());
+        std::memcpy(header.data() + length, key.data(), key.size());
+        length += key.size();
+    }
+    const std::size_t start = to.size();
+    to.resize(start + length + payload.size());
+    std::uint8_t* out = to.data() + start;
+    std::memcpy(out, header.data(), length);
+    out += length;
+    if (!io.masks) {
+        if (!payload.empty()) {
+            std::memcpy(out, payload.data(), payload.size());
+        }
+        return;
+    }
+    for (std::size_t i = 0; i < payload.size(); ++i) {
+        out[i] = payload[i] ^ key[i & 3];
+    }
+}
+
 /// The packet at `offset`, which then moves past it.
 std::span<const std::uint8_t> NextPacket(const std::vector<std::uint8_t>& from, std::size_t& offset) {
     std::uint32_t length = 0;
@@ -54,7 +102,7 @@ std::span<const std::uint8_t> NextPacket(const std::vector<std::uint8_t>& from, 
     return bytes;
 }
 
-void Configure(websocket::stream<CorkedStream>& ws, beast::role_type role) {
+void Configure(websocket::stream<OutboxStream>& ws, beast::role_type role) {
     websocket::stream_base::timeout timeout = websocket::stream_base::timeout::suggested(role);
     timeout.handshake_timeout = kCloseTimeout;
     ws.set_option(timeout);
@@ -69,7 +117,6 @@ void Close(const std::shared_ptr<WChannel::Io>& io, websocket::close_reason reas
         return;
     }
     io->closing = true;
-    io->ws.next_layer().corked = false;
     if (!io->ws.is_open()) {
         // Still connecting: the handshake's own read is pending, and there is no one to say goodbye to.
         ErrorCodeValue ignored;
@@ -124,10 +171,13 @@ WChannel::WChannel(std::shared_ptr<Io> accepted, WService& service)
 WChannel::WChannel(WService& service)
     : AChannel(service, ChannelType::Connect),
       service_(&service),
-      io(std::make_shared<Io>(service.Context())),
+      io(Io::Make(service.Context(), service.Ready())),
       memoryStream(service.MemoryStreamManager.GetStream("message", kSendCapacity)),
       recvStream(service.MemoryStreamManager.GetStream("message", kRecvCapacity)) {
     Configure(io->ws, beast::role_type::client);
+    io->masks = true;
+    std::random_device seed;
+    io->maskState = (static_cast<std::uint64_t>(seed()) << 32) | seed() | 1;
 }
 
 WChannel::~WChannel() = default;
@@ -148,8 +198,11 @@ void WChannel::Start() {
         return;
     }
     const std::shared_ptr<WChannel> pin = Self();
+    ListenForWrites();
     if (!isRecving) {
         isRecving = true;
+        io->reader = pin;
+        io->recvBuffer = recvStream;
         StartRecv();
     }
     StartSend();
@@ -246,13 +299,35 @@ void WChannel::OnConnectComplete(int error, const std::string& message) {
     Start();
 }
 
-void WChannel::StartSend() {
-    if (!io || overflowed || io->isSending || io->queue.empty()) {
+void WChannel::ListenForWrites() {
+    io->ws.next_layer().onWritten = [self = weak_from_this()](const ErrorCodeValue& error) {
+        if (const auto channel = std::static_pointer_cast<WChannel>(self.lock())) {
+            channel->OnWritten(error);
+        }
+    };
+}
+
+void WChannel::OnWritten(const ErrorCodeValue& error) {
+    if (!io || overflowed) {
         return;
     }
-    io->isSending = true;
+    if (error) {
+        const std::shared_ptr<WChannel> pin = Self();
+        Log::Error("websocket send error: {0}", error.message());
+        OnError(ErrorCode::ERR_WebsocketSendError);
+        return;
+    }
+    StartSend();
+}
+
+void WChannel::StartSend() {
+    if (!io || overflowed || io->isSending || io->queueOffset == io->queue.size() ||
+        io->ws.next_layer().IsWriting()) {
+        return;  // A pending write's end goes on with what is queued.
+    }
     if (service_->IsPolling()) {
         // Inside a completion: what the other completions of this poll send leaves with it.
+        io->isSending = true;
         service_->StartSendAfterPoll(*this);
         return;
     }
@@ -260,58 +335,49 @@ void WChannel::StartSend() {
 }
 
 void WChannel::KickSend() {
-    if (io && io->isSending) {
+    if (io && std::exchange(io->isSending, false) && !overflowed) {
         WriteNext();
     }
 }
 
 void WChannel::WriteNext() {
-    if (io->sendingOffset == io->sending.size()) {
-        io->sending.clear();
-        io->sendingOffset = 0;
-        if (io->queue.empty()) {
-            io->isSending = false;
-            return;
-        }
-        io->sending.swap(io->queue);
+    OutboxStream& out = io->ws.next_layer();
+    if (out.IsWriting()) {
+        return;
     }
-    const std::span<const std::uint8_t> packet = NextPacket(io->sending, io->sendingOffset);
-    // Held while more is queued, and sent with the last of them.
-    const bool more = io->sendingOffset < io->sending.size() || !io->queue.empty();
-    io->ws.next_layer().corked = more && io->ws.next_layer().HeldBytes() < kMostHeld;
-    io->ws.async_write(asio::buffer(packet.data(), packet.size()),
-                       [io = io, self = weak_from_this()](const ErrorCodeValue& error, std::size_t count) {
-                           const auto channel = std::static_pointer_cast<WChannel>(self.lock());
-                           if (!channel || channel->io != io || channel->overflowed) {
-                               return;
-                           }
-                           if (error) {
-                               Log::Error("websocket send error: {0}", error.message());
-                               channel->OnError(ErrorCode::ERR_WebsocketSendError);
-                               return;
-                           }
-                           io->written += count;
-                           channel->WriteNext();
-                       });
+    std::vector<std::uint8_t>& held = out.Held();
+    // Framed up to a bound: the rest waits in the queue, where it counts as unsent.
+    while (io->queueOffset < io->queue.size() && held.size() < kMostHeld) {
+        const std::span<const std::uint8_t> packet = NextPacket(io->queue, io->queueOffset);
+        AppendFrame(held, packet, *io);
+        io->written += packet.size();
+    }
+    if (io->queueOffset == io->queue.size()) {
+        io->queue.clear();
+        io->queueOffset = 0;
+    } else if (io->queueOffset > io->queue.size() / 2) {
+        io->queue.erase(io->queue.begin(), io->queue.begin() + static_cast<std::ptrdiff_t>(io->queueOffset));
+        io->queueOffset = 0;
+    }
+    out.Flush();
 }
 
 void WChannel::StartRecv() {
     if (!io || io->closing) {
         return;
     }
-    // The pending read holds the stream: the channel may go meanwhile.
+    // The pending read holds the socket, and with it the stream: the channel may go meanwhile.
     io->ws.async_read_some(
         asio::buffer(recvStream->GetBuffer() + received, recvStream->Capacity() - received),
-        [io = io, self = weak_from_this(), stream = recvStream](const ErrorCodeValue& error,
-                                                                std::size_t count) {
+        asio::bind_executor(service_->Ready(), [io = io](const ErrorCodeValue& error, std::size_t count) {
             const bool done = io->ws.is_message_done();
             const int code = !error                              ? 0
                              : error == websocket::error::closed ? ErrorCode::ERR_WebsocketPeerReset
                                                                  : ErrorCode::ERR_WebsocketRecvError;
-            if (const auto channel = std::static_pointer_cast<WChannel>(self.lock())) {
+            if (const auto channel = io->reader.lock()) {
                 channel->OnRecv(code, error ? error.message() : std::string(), count, done);
             }
-        });
+        }));
 }
 
 void WChannel::OnRecv(int error, const std::string& message, std::size_t count, bool done) {

@@ -8,6 +8,10 @@
 
 #include "net/transport/channel.h"
 
+namespace boost::system {
+class error_code;
+}
+
 namespace OrvModel {
 
 class WService;
@@ -57,7 +61,10 @@ protected:
 
 private:
     void StartSend();
+    /// Frames what is queued into the socket's outbox, up to a bound, and starts writing it.
     void WriteNext();
+    void ListenForWrites();
+    void OnWritten(const boost::system::error_code& error);
     void StartRecv();
     void OnRecv(int error, const std::string& message, std::size_t count, bool done);
     void OnConnectComplete(int error, const std::string& message);

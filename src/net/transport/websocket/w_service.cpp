@@ -53,7 +53,8 @@ std::optional<asio::ip::address_v4> ListenAddress(const std::string& host) {
 
 /// The listening socket of one address and port.
 struct WService::Listener {
-    explicit Listener(asio::io_context& context) : context(context), acceptor(context), retry(context) {}
+    Listener(asio::io_context& context, const ReadyExecutor& ready)
+        : context(context), ready(ready), acceptor(context), retry(context) {}
 
     /// A prefix served here: a request is taken when the address it came to and its path match one.
     struct Route {
@@ -70,6 +71,7 @@ struct WService::Listener {
     }
 
     asio::io_context& context;
+    ReadyExecutor ready;
     asio::ip::tcp::acceptor acceptor;
     asio::steady_timer retry;
     std::vector<Route> routes;
@@ -93,6 +95,8 @@ void AcceptNext(const std::shared_ptr<WService::Listener>& listener);
 
 struct WService::Poller {
     asio::io_context context{1};
+    /// After the context, so that what waits here, and the sockets it holds, go first.
+    ReadyQueue ready;
     asio::executor_work_guard<asio::io_context::executor_type> work{context.get_executor()};
     /// A listener's check for peers that have gone silent.
     asio::steady_timer idle{context};
@@ -115,6 +119,10 @@ WService::~WService() {
 
 asio::io_context& WService::Context() {
     return poller->context;
+}
+
+ReadyExecutor WService::Ready() {
+    return ReadyExecutor(poller->ready, poller->context);
 }
 
 std::shared_ptr<AChannel> WService::GetChannel(std::int64_t id) {
@@ -160,11 +168,17 @@ void WService::Update() {
     // Runs every completion that is ready, and those that these make ready in turn; then the writers that
     // they started, so that all their packets leave together, and the completions of those writes.
     polling = true;
+    const auto logError = [](const std::exception& error) { Log::Error(error); };
     while (true) {
+        std::size_t ran = 0;
         try {
-            poller->context.poll();
+            ran += poller->context.poll();
         } catch (const std::exception& error) {
             Log::Error(error);
+            continue;
+        }
+        ran += poller->ready.Run(logError);
+        if (ran > 0) {
             continue;
         }
         if (sendsAfterPoll.empty()) {
@@ -213,7 +227,7 @@ void WService::StartAccept(const std::vector<std::string>& prefixes) {
             (*shared)->routes.push_back(prefix.route);
             continue;
         }
-        auto listener = std::make_shared<Listener>(Context());
+        auto listener = std::make_shared<Listener>(Context(), Ready());
         listener->routes.push_back(prefix.route);
         listener->address = address;
         listener->port = prefix.port;
@@ -267,7 +281,7 @@ namespace {
 
 /// Accepts one connection and sets up the next before its handshake, so that a slow client holds up no one.
 void AcceptNext(const std::shared_ptr<WService::Listener>& listener) {
-    auto io = std::make_shared<WChannel::Io>(listener->context);
+    auto io = WChannel::Io::Make(listener->context, listener->ready);
     listener->acceptor.async_accept(
         beast::get_lowest_layer(io->ws).socket(), [listener, io](const ErrorCodeValue& error) {
             if (error == asio::error::operation_aborted || !listener->acceptor.is_open() ||
@@ -375,8 +389,20 @@ void WService::OnDispose() {
     poller->idle.cancel();
     // The closes just started finish while peers answer them, for a moment; the rest go with the context.
     poller->work.reset();
-    poller->context.restart();
-    poller->context.run_for(kCloseWait);
+    const auto logError = [](const std::exception& error) { Log::Error(error); };
+    const auto deadline = std::chrono::steady_clock::now() + kCloseWait;
+    while (true) {
+        poller->ready.Run(logError);
+        const auto left = deadline - std::chrono::steady_clock::now();
+        if (left <= std::chrono::steady_clock::duration::zero()) {
+            break;
+        }
+        poller->context.restart();
+        if (poller->context.run_one_for(left) == 0 && poller->ready.Empty()) {
+            break;
+        }
+    }
+    poller->ready.Clear();
 }
 
 }  // namespace OrvModel

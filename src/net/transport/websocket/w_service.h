@@ -16,6 +16,8 @@ class io_context;
 
 namespace OrvModel {
 
+class ReadyExecutor;
+
 /// The WebSocket transport. A listener serves HTTP on the addresses that its URL prefixes name, such as
 /// "http://127.0.0.1:8080/", and upgrades every request below a prefix's path to a WebSocket. Prefixes on
 /// one port share one listening socket, which routes each request by its path. It stops listening, and
@@ -45,6 +47,8 @@ public:
     std::uint16_t ListeningPort() const;
     /// Where the sockets of the service and its channels run: polled by `Update`, on the main thread.
     boost::asio::io_context& Context();
+    /// Where the channels' reads and writes complete: run by `Update` too, back to back.
+    ReadyExecutor Ready();
     /// The number of updates so far.
     std::uint64_t Frame() const { return frame; }
 
