@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "core/async/block_pool.h"
 #include "core/async/cancellation.h"
 #include "core/async/completion_state.h"
 
@@ -23,25 +24,38 @@ class OrvTaskCompletionSource {
 public:
     using enum AwaiterStatus;
 
-    OrvTaskCompletionSource() : state_(std::make_shared<detail::CompletionState<T>>()) {
+    // Made from the pool: a remote call or a timer makes one each time.
+    OrvTaskCompletionSource()
+        : state_(std::allocate_shared<detail::CompletionState<T>>(
+              detail::PoolAllocator<detail::CompletionState<T>>())) {
         state_->AddProducer();
     }
-    // A move is a copy, so that no source is ever without its state.
     OrvTaskCompletionSource(const OrvTaskCompletionSource& other) : state_(other.state_) {
-        state_->AddProducer();
+        if (state_) {
+            state_->AddProducer();
+        }
     }
-    OrvTaskCompletionSource& operator=(OrvTaskCompletionSource other) {
+    /// Hands the source over: the moved-from one has no state, and using it throws.
+    OrvTaskCompletionSource(OrvTaskCompletionSource&& other) noexcept : state_(std::move(other.state_)) {}
+    OrvTaskCompletionSource& operator=(OrvTaskCompletionSource other) noexcept {
         state_.swap(other.state_);
         return *this;
     }
-    ~OrvTaskCompletionSource() { state_->RemoveProducer(); }
+    ~OrvTaskCompletionSource() {
+        if (state_) {
+            state_->RemoveProducer();
+        }
+    }
 
-    OrvTask<T> Task() const { return OrvTask<T>::Over(state_); }
-    AwaiterStatus Status() const { return state_->Status(); }
+    OrvTask<T> Task() const {
+        State();
+        return OrvTask<T>::Over(state_);
+    }
+    AwaiterStatus Status() const { return State().Status(); }
     bool IsCompleted() const { return Status() != Pending; }
     T GetResult() const { return Task().GetResult(); }
 
-    void UnsafeOnCompleted(Continuation continuation) const { state_->Await(std::move(continuation)); }
+    void UnsafeOnCompleted(Continuation continuation) const { State().Await(std::move(continuation)); }
     void OnCompleted(Continuation continuation) const { UnsafeOnCompleted(std::move(continuation)); }
 
     bool TrySetResult() const requires std::is_void_v<T> { return TryComplete(Succeeded, nullptr); }
@@ -49,7 +63,7 @@ public:
     template <std::convertible_to<T> Value = T>
     bool TrySetResult(Value&& value) const {
         if (!IsCompleted()) {
-            state_->value.emplace(std::forward<Value>(value));
+            State().value.emplace(std::forward<Value>(value));
         }
         return TryComplete(Succeeded, nullptr);
     }
@@ -90,8 +104,15 @@ private:
             return false;
         }
         // The resumed routine may destroy this source: nothing of it is touched afterwards.
-        state_->Complete(status, std::move(error));
+        State().Complete(status, std::move(error));
         return true;
+    }
+
+    detail::CompletionState<T>& State() const {
+        if (!state_) {
+            detail::ThrowMovedFrom();
+        }
+        return *state_;
     }
 
     std::shared_ptr<detail::CompletionState<T>> state_;

@@ -43,6 +43,10 @@ void ThrowAlreadyCompleted() {
     throw InvalidOperationError("TaskT_TransitionToFinal_AlreadyCompleted");
 }
 
+void ThrowMovedFrom() {
+    throw InvalidOperationError("the completion source was moved away");
+}
+
 bool IsCancellation(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);

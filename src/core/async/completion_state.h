@@ -54,6 +54,7 @@ template <>
 class CompletionState<void> final : public CompletionAwaiter<void> {};
 
 [[noreturn]] void ThrowAlreadyCompleted();
+[[noreturn]] void ThrowMovedFrom();
 bool IsCancellation(const std::exception_ptr& error);
 
 }  // namespace OrvModel::detail

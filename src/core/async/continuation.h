@@ -19,9 +19,21 @@ public:
     requires(!std::convertible_to<Callback, std::coroutine_handle<>>) Continuation(Callback callback)
         : callback_(std::move(callback)) {}
 
-    Continuation(Continuation&& other) noexcept { Swap(other); }
-    Continuation& operator=(Continuation other) noexcept {
-        Swap(other);
+    // Moves touch the callback only when there is one: the usual continuation is a paused routine.
+    Continuation(Continuation&& other) noexcept : frame_(std::exchange(other.frame_, nullptr)) {
+        if (other.callback_) {
+            callback_.swap(other.callback_);
+        }
+    }
+    /// What was here before is dropped, and a routine that it held is freed.
+    Continuation& operator=(Continuation&& other) noexcept {
+        if (this != &other) {
+            Continuation dropped(std::move(*this));
+            frame_ = std::exchange(other.frame_, nullptr);
+            if (other.callback_) {
+                callback_.swap(other.callback_);
+            }
+        }
         return *this;
     }
     ~Continuation() {
@@ -41,11 +53,6 @@ public:
 
 private:
     static void Free(std::coroutine_handle<> frame);
-
-    void Swap(Continuation& other) noexcept {
-        std::swap(frame_, other.frame_);
-        callback_.swap(other.callback_);
-    }
 
     std::coroutine_handle<> frame_;
     std::function<void()> callback_;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <optional>
 #include <type_traits>
 #include <utility>
 #include <variant>
 
+#include "core/async/block_pool.h"
 #include "core/async/completion_source.h"
 #include "engine/base/log.h"
 
@@ -58,6 +60,12 @@ public:
         if (call_ != nullptr) {
             call_->builder_ = nullptr;
         }
+    }
+
+    /// Routines are called again and again with frames of the same size, which the pool keeps.
+    static void* operator new(std::size_t size) { return BlockPool::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept {
+        BlockPool::Deallocate(frame, size);
     }
 
     Call get_return_object() { return Call(*this); }

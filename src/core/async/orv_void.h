@@ -1,8 +1,10 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 
+#include "core/async/block_pool.h"
 #include "core/async/continuation.h"
 #include "core/errors.h"
 #include "core/log/log.h"
@@ -39,6 +41,11 @@ public:
 
 class AsyncOrvVoidMethodBuilder {
 public:
+    static void* operator new(std::size_t size) { return detail::BlockPool::Allocate(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept {
+        detail::BlockPool::Deallocate(frame, size);
+    }
+
     OrvVoid get_return_object() const { return {}; }
     std::suspend_never initial_suspend() const noexcept { return {}; }
     std::suspend_never final_suspend() const noexcept { return {}; }

@@ -76,7 +76,11 @@ public:
     void Coroutine() const {}
 
     Awaiter GetAwaiter() const { return Awaiter(*this); }
-    Awaiter operator co_await() const { return GetAwaiter(); }
+    /// A routine awaits a task that it holds through the task itself, which stays while the routine waits,
+    /// and reads the value where it is kept.
+    class HeldAwaiter;
+    HeldAwaiter operator co_await() const& { return HeldAwaiter(*this); }
+    Awaiter operator co_await() && { return Awaiter(std::move(*this)); }
 
     bool Equals(const OrvTask& other) const { return awaiter_ == other.awaiter_ && result_ == other.result_; }
     bool operator==(const OrvTask& other) const { return Equals(other); }
@@ -147,6 +151,27 @@ public:
 
 private:
     OrvTask task_;
+};
+
+template <class T>
+class OrvTask<T>::HeldAwaiter {
+public:
+    explicit HeldAwaiter(const OrvTask& task) : task_(&task) {}
+
+    bool await_ready() const { return task_->IsCompleted(); }
+    void await_suspend(std::coroutine_handle<> frame) const {
+        task_->awaiter_->UnsafeOnCompleted(Continuation(frame));
+    }
+    decltype(auto) await_resume() const {
+        if constexpr (kHasValue) {
+            return task_->awaiter_ ? task_->awaiter_->Result() : task_->result_.value();
+        } else {
+            task_->GetResult();
+        }
+    }
+
+private:
+    const OrvTask* task_;
 };
 
 /// Completed tasks for the commonest results.

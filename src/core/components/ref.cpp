@@ -21,6 +21,12 @@ Component* RefBase::Reach() const {
     return !owner_.expired() && component_->lifeId_ == instanceId_ ? component_ : nullptr;
 }
 
+Component* RefBase::Live() const {
+    return !owner_.expired() && component_->lifeId_ == instanceId_ && component_->InstanceId() == instanceId_
+               ? component_
+               : nullptr;
+}
+
 Component& RefBase::ReachOrThrow() const {
     Component* component = Reach();
     if (component == nullptr) {

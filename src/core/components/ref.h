@@ -30,6 +30,8 @@ protected:
 
     /// Null once the component has been freed or handed out again by the pool.
     Component* Reach() const;
+    /// Null also once the component is disposed: what `Get` gives, in one look.
+    Component* Live() const;
     Component& ReachOrThrow() const;
 
 private:
@@ -61,7 +63,7 @@ public:
     T* operator->() const { return &**this; }
 
     /// The live component, or null. Not to be kept across a wait.
-    T* Get() const { return *this ? static_cast<T*>(Reach()) : nullptr; }
+    T* Get() const { return static_cast<T*>(Live()); }
 
     /// The same component if it is a U, else an empty reference.
     template <class U>

@@ -37,6 +37,10 @@ void MessageDispatcherComponent::RegisterHandler(std::uint16_t opcode, std::shar
 }
 
 void MessageDispatcherComponent::Handle(Ref<Session> session, const MessageInfo& messageInfo) {
+    Handle(std::move(session), MessageInfo(messageInfo));
+}
+
+void MessageDispatcherComponent::Handle(Ref<Session> session, MessageInfo&& messageInfo) {
     const auto found = handlers.find(messageInfo.Opcode);
     if (found == handlers.end()) {
         Log::Error("消息没有处理: {0} {1}", messageInfo.Opcode,
@@ -47,19 +51,19 @@ void MessageDispatcherComponent::Handle(Ref<Session> session, const MessageInfo&
     // new ones wait for the next message. Most opcodes have one handler, which needs no copy of the list.
     if (found->second.size() == 1) {
         const std::shared_ptr<IMHandler> handler = found->second.front();
-        Run(*handler, std::move(session), messageInfo);
+        Run(*handler, std::move(session), std::move(messageInfo.Message));
         return;
     }
     const std::vector<std::shared_ptr<IMHandler>> current = found->second;
     for (const auto& handler : current) {
-        Run(*handler, session, messageInfo);
+        Run(*handler, session, messageInfo.Message);
     }
 }
 
 void MessageDispatcherComponent::Run(IMHandler& handler, Ref<Session> session,
-                                     const MessageInfo& messageInfo) {
+                                     std::shared_ptr<IProtoMessage> message) {
     try {
-        handler.Handle(std::move(session), messageInfo.Message).Coroutine();
+        handler.Handle(std::move(session), std::move(message)).Coroutine();
     } catch (...) {
         Log::Error(std::current_exception());
     }

@@ -30,9 +30,11 @@ public:
 
     /// Runs every handler of the message's opcode; a message without one is logged and dropped.
     void Handle(Ref<Session> session, const MessageInfo& messageInfo);
+    /// The same; the one handler that most opcodes have is given the message itself.
+    void Handle(Ref<Session> session, MessageInfo&& messageInfo);
 
 private:
-    static void Run(IMHandler& handler, Ref<Session> session, const MessageInfo& messageInfo);
+    static void Run(IMHandler& handler, Ref<Session> session, std::shared_ptr<IProtoMessage> message);
 
     std::unordered_map<std::uint16_t, std::vector<std::shared_ptr<IMHandler>>> handlers;
 };

@@ -9,10 +9,12 @@ namespace OrvModel {
 
 void OuterMessageDispatcher::Dispatch(Ref<Session> session, std::uint16_t opcode,
                                       std::shared_ptr<IProtoMessage> message) {
-    if (!dispatcher_) {
+    MessageDispatcherComponent* dispatcher = dispatcher_.Get();
+    if (dispatcher == nullptr) {
         dispatcher_ = Game::Scene().GetComponent<MessageDispatcherComponent>();
+        dispatcher = &*dispatcher_;
     }
-    dispatcher_->Handle(std::move(session), MessageInfo{opcode, std::move(message)});
+    dispatcher->Handle(std::move(session), MessageInfo{opcode, std::move(message)});
 }
 
 }  // namespace OrvModel

@@ -262,7 +262,12 @@ void Session::Run(MemoryStream& memoryStream) {
         } else {
             const KnownPrototype& known = Prototype(opcode);
             isResponse = known.isResponse;
-            message = network->MessagePacker->DeserializeFrom(known.prototype, memoryStream);
+            // A response is read only inside this call, before the next lookup: a pointer that owns nothing
+            // spares two counts of the prototype's owners.
+            message = network->MessagePacker->DeserializeFrom(
+                isResponse ? std::shared_ptr<IProtoMessage>(std::shared_ptr<void>(), known.prototype.get())
+                           : known.prototype,
+                memoryStream);
             if (OpcodeHelper::IsNeedDebugLogMessage(opcode)) {
                 Log::Info(message->Dump());
             }

@@ -19,20 +19,47 @@ public:
         Add(std::move(callback));
         return *this;
     }
-    void Clear() { callbacks_.clear(); }
+    /// While the list is being called, the handlers it drops stay until the outermost call has finished.
+    void Clear() {
+        if (calling_ > 0) {
+            for (std::shared_ptr<Callback>& callback : callbacks_) {
+                dropped_.push_back(std::move(callback));
+            }
+        }
+        callbacks_.clear();
+    }
     bool Empty() const { return callbacks_.empty(); }
 
     void operator()(Arguments... arguments) const {
+        const Calling calling(*this);
         const std::size_t count = callbacks_.size();
         for (std::size_t i = 0; i < count && i < callbacks_.size(); ++i) {
-            // Held, since the handler may clear the list; shared, so that holding it allocates nothing.
-            const std::shared_ptr<Callback> callback = callbacks_[i];
-            (*callback)(arguments...);
+            // Reached through its own block, which stays where it is when the list grows, and which `Clear`
+            // keeps while the list is being called: no count of owners is taken per call.
+            Callback& callback = *callbacks_[i];
+            callback(arguments...);
         }
     }
 
 private:
+    class Calling {
+    public:
+        explicit Calling(const CallbackList& list) : list_(list) { ++list_.calling_; }
+        Calling(const Calling&) = delete;
+        Calling& operator=(const Calling&) = delete;
+        ~Calling() {
+            if (--list_.calling_ == 0 && !list_.dropped_.empty()) {
+                list_.dropped_.clear();
+            }
+        }
+
+    private:
+        const CallbackList& list_;
+    };
+
     std::vector<std::shared_ptr<Callback>> callbacks_;
+    mutable std::vector<std::shared_ptr<Callback>> dropped_;
+    mutable int calling_ = 0;
 };
 
 }  // namespace OrvModel

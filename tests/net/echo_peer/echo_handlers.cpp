@@ -11,13 +11,16 @@ namespace {
 
 using namespace OrvModel;
 
+// Both answer at once, so they are plain functions that return a finished task: no routine is built for
+// them.
+
 class PingHandler final : public AMHandler<C2R_Ping> {
 protected:
     OrvTask<> Run(Ref<Session> session, std::shared_ptr<C2R_Ping> message) override {
         R2C_Ping response;
         response.RpcId = message->RpcId;
         session->Reply(response);
-        co_return;
+        return {};
     }
 };
 
@@ -28,7 +31,7 @@ protected:
         response.RpcId = message->RpcId;
         response.Response = message->Request;
         session->Reply(response);
-        co_return;
+        return {};
     }
 };
 

@@ -153,7 +153,10 @@ void TChannel::SendMessage(std::uint16_t opcode, const IProtoMessage& message, I
         throw OutOfSpaceError("A message wrote a different number of bytes than it had measured.");
     }
     buffer.LastIndex += static_cast<int>(whole);
-    if (static_cast<std::uint64_t>(buffer.Length()) > service_->MaxUnsentBytes) {
+    // The chunks held bound the length from above, which spares measuring it in a busy frame.
+    if (static_cast<std::uint64_t>(buffer.ChunkCount()) * CircularBuffer::ChunkSize >
+            service_->MaxUnsentBytes &&
+        static_cast<std::uint64_t>(buffer.Length()) > service_->MaxUnsentBytes) {
         isOverfull = true;
     }
     MarkNeedStartSend();
