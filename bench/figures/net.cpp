@@ -3,124 +3,45 @@
 // the bare rate. Framing and decoding, in steady traffic, should allocate nothing.
 
 #include <array>
-#include <chrono>
 #include <cstring>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/read.hpp>
 #include <boost/asio/write.hpp>
 
-#include "core/async/one_thread_synchronization_context.h"
-#include "core/components/entity.h"
-#include "core/events/code_module.h"
-#include "core/events/event_system.h"
-#include "core/game.h"
 #include "core/helpers/byte_helper.h"
-#include "core/registration.h"
 #include "engine/engine.h"
 #include "harness/allocations.h"
 #include "harness/figure.h"
 #include "net/dispatch/i_m_handler.h"
 #include "net/dispatch/message_attribute.h"
-#include "net/dispatch/message_dispatcher_component.h"
-#include "net/dispatch/opcode_type_component.h"
-#include "net/echo_peer/echo_handlers.h"
 #include "net/framing/circular_buffer.h"
 #include "net/framing/memory_stream.h"
 #include "net/framing/packet_parser.h"
 #include "net/messages/message_packer.h"
 #include "net/messages/opcodes.h"
 #include "net/messages/outer_messages.h"
-#include "net/registration.h"
-#include "net/session/net_outer_component.h"
-#include "net/session/session.h"
-#include "net/transport/tcp/t_service.h"
+#include "net/session/network_protocol.h"
 #include "outer.pb.h"
+#include "pings/session_pings.h"
 
 namespace {
 
 using namespace OrvModel;
 namespace asio = boost::asio;
 
-constexpr int kInFlight = 256;
-constexpr int kPingsPerIteration = 4096;
+constexpr int kInFlight = bench::kPingsInFlight;
+constexpr int kPingsPerIteration = bench::kPingsPerIteration;
 
 // Ours ---------------------------------------------------------------------------------------------------
 
-class ServerSide : public Entity {};
-class ClientSide : public Entity {};
-
-/// One of the pings in flight: it calls again as soon as it is answered, until told to stop.
-OrvVoid KeepPinging(Ref<Session> session, std::int64_t* answered, const bool* stopping) {
-    C2R_Ping ping;
-    try {
-        while (!*stopping && session) {
-            auto call = session->Call(ping);
-            co_await call;
-            ++*answered;
-        }
-    } catch (const std::exception&) {
-        // The session closed at the end of the run.
-    }
-}
-
-template <class Side, class... Arguments>
-Ref<NetOuterComponent> AddNetwork(const Arguments&... arguments) {
-    const Ref<Side> side = Game::Scene().AddComponent<Side>();
-    side->template AddComponent<OpcodeTypeComponent>();
-    return side->template AddComponent<NetOuterComponent>(arguments...);
-}
-
-void RunFrame() {
-    OneThreadSynchronizationContext::Instance().Update();
-    Game::EventSystem().Update();
-}
-
 void PingThroughSessions(benchmark::State& state) {
-    const engine::Engine run({});
-    CodeModule module;
-    RegisterCore(module);
-    RegisterNet(module);
-    // The echo peer's own answers, so that both ends are what a real peer would run.
-    support::RegisterEchoHandlers(module);
-    Game::EventSystem().Add(DLLType::Model, std::move(module));
-    Game::Scene().AddComponent<OpcodeTypeComponent>();
-    Game::Scene().AddComponent<MessageDispatcherComponent>();
-    const Ref<NetOuterComponent> server =
-        AddNetwork<ServerSide>(std::string("127.0.0.1:0"), NetworkProtocol::TCP);
-    const Ref<NetOuterComponent> client = AddNetwork<ClientSide>(NetworkProtocol::TCP);
-    const auto port = std::static_pointer_cast<TService>(server->Service)->ListeningPort();
-    const Ref<Session> session = client->Create(fmt::format("127.0.0.1:{}", port));
-
-    std::int64_t answered = 0;
-    bool stopping = false;
-    for (int i = 0; i < kInFlight; ++i) {
-        KeepPinging(session, &answered, &stopping);
-    }
-    // Connected and answering before the clock starts, as the bare pair is. Waiting, not spinning, so that
-    // a count of instructions holds only the pings.
-    while (answered < kInFlight && session) {
-        RunFrame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    for (auto _ : state) {
-        const std::int64_t goal = answered + kPingsPerIteration;
-        while (answered < goal && session) {
-            RunFrame();
-        }
-    }
-    if (!session) {
-        state.SkipWithError("the session closed");
-    }
-    state.SetItemsProcessed(state.iterations() * kPingsPerIteration);
-    stopping = true;
-    Game::Close();
+    bench::PingThroughSessions(state, NetworkProtocol::TCP);
 }
 
 // Bare Asio with protoc's classes --------------------------------------------------------------------------
