@@ -37,8 +37,10 @@ TEST(ClockTest, SystemClockAgreesWithTheSystemsSeconds) {
     const std::int64_t before = std::time(nullptr);
     const std::int64_t now = SystemClock().NowMilliseconds();
     const std::int64_t after = std::time(nullptr);
+    // `std::time` reads a coarse clock that may lag the precise one by a tick of some milliseconds.
+    constexpr std::int64_t kCoarseTickMilliseconds = 50;
     EXPECT_GE(now, before * 1000);
-    EXPECT_LT(now, (after + 1) * 1000);
+    EXPECT_LT(now, (after + 1) * 1000 + kCoarseTickMilliseconds);
 }
 
 TEST(ClockTest, SimulatedClockKeepsTheDateOfTheLastDayOfTheYear9999) {
