@@ -16,6 +16,8 @@ std::string_view Trim(std::string_view text);
 /// Empty pieces are kept, so an empty text is one empty piece.
 std::vector<std::string> Split(std::string_view text, char separator = kEntrySeparator);
 
+/// The whole and the real numbers of `engine::Decimal`, by which every number of the tables and of the save
+/// is read.
 int ParseInt(std::string_view text);
 float ParseFloat(std::string_view text);
 

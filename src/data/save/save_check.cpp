@@ -21,6 +21,8 @@
 #include "data/save/data_helper.h"
 #include "data/save/save_keys.h"
 #include "data/save/saved_list.h"
+#include "data/save/saved_values.h"
+#include "engine/base/quote.h"
 #include "engine/device/device.h"
 #include "engine/device/preferences.h"
 #include "engine/engine.h"
@@ -61,7 +63,7 @@ std::string Text(const char* key, const std::string& fallback) {
     return SaveStore::Read(key, fallback);
 }
 
-int Number(const char* key, int fallback, int lowest) {
+int Number(const char* key, int fallback, int lowest = std::numeric_limits<int>::min()) {
     int value = 0;
     SaveStore::Parse(key, [&] {
         value = PackedText::ParseInt(Text(key, std::to_string(fallback)));
@@ -121,19 +123,30 @@ void Flag(int id, int value) {
     }
 }
 
+// Beside each rule stands why no game writes a value that it refuses. A rule that the game could break is a
+// fault of the rule: the player would lose the shop for playing it.
+
 void CheckNumbers() {
     const DataHelper::Fields defaults;
-    Number(SaveKey::kCoins, defaults.Glob, 0);
+    // Any whole number: the choice dialogue's fine is taken whatever the player holds, so the coins may go
+    // below 0, and every change saturates at the ends of the range.
+    Number(SaveKey::kCoins, defaults.Glob);
+    // The piggy bank only gains a fifth of each sale, saturating, and is emptied to 0.
     Number(SaveKey::kPiggyBank, defaults.CQGMongy, 0);
+    // The first-visit marks go from 0 to 1 and are never lowered.
     Number(SaveKey::kShopOpened, defaults.IsFristShop, 0);
     Number(SaveKey::kBuildingsOpened, defaults.IsFristZhuangShi, 0);
+    // The order counters only count up, from 0, and stop at their goals.
     Number(SaveKey::kTalkOrders, defaults.TalkTaskDans, 0);
     Number(SaveKey::kRichCustomerOrders, defaults.TuHaoDans, 0);
     Number(SaveKey::kWorkerOrders, defaults.PuGongDans, 0);
+    // 0 before the first start, 2 after it.
     Number(SaveKey::kStartedBefore, defaults.IsAgoLogin, 0);
+    // The tutorial is written only as running (its default) or as done.
     OneOf(SaveKey::kTutorial, static_cast<int>(TutorialState::Running),
           {static_cast<int>(TutorialState::Running), static_cast<int>(TutorialState::Done)});
 
+    // -1 until the first start, which makes it 1; each new day adds 1, saturating. 0 is never written.
     const int days = Number(SaveKey::kDaysPlayed, defaults.IsFristLogin, DataHelper::kNeverStarted);
     SaveStore::Parse(SaveKey::kDaysPlayed, [&] {
         if (days == 0) {
@@ -142,27 +155,27 @@ void CheckNumbers() {
     });
     const std::string lastStart = Text(SaveKey::kLastStart, defaults.Time);
     SaveStore::Parse(SaveKey::kLastStart, [&] {
-        // A game that was never started has no date yet; any other needs one.
+        // A game that was never started has no date yet; any other has the device's date of a start, written
+        // before the count of days.
         if (lastStart.empty() && days == DataHelper::kNeverStarted) {
             return;
         }
-        const std::vector<int> date = PackedText::ParseInts(lastStart, '_', 3);
-        if (date.size() != 3 || date[0] < 1 || date[1] < 1 || date[1] > 12 || date[2] < 1 || date[2] > 31) {
-            Refuse(fmt::format("\"{}\" is no date", lastStart));
-        }
+        UnitFactory::ParseDate(lastStart);
     });
+    // The day of the month of the last claim, or 0 before the first.
     const int signInDay = Number(SaveKey::kSignInDay, PackedText::ParseInt(defaults.QDBJ), 0);
     SaveStore::Parse(SaveKey::kSignInDay, [&] {
         if (signInDay > 31) {
             Refuse(fmt::format("{} is no day of a month", signInDay));
         }
     });
+    // The settings write each switch as 0 or 1.
     SaveStore::Parse(SaveKey::kSwitches, [&] {
         const std::string text =
             Text(SaveKey::kSwitches, fmt::format("{}|{}", defaults.IsOpenSound, defaults.IsZhenDong));
         const std::vector<int> switches = PackedText::ParseInts(text, PackedText::kEntrySeparator, 2);
         if (switches.size() != 2) {
-            Refuse(fmt::format("\"{}\" is not two switches", text));
+            Refuse(fmt::format("{} is not two switches", engine::Quote(text)));
         }
         for (std::size_t i = 0; i < switches.size(); ++i) {
             Flag(static_cast<int>(i) + 1, switches[i]);
@@ -172,15 +185,17 @@ void CheckNumbers() {
 
 void CheckDailyLists() {
     const DataHelper::Fields defaults;
+    // A claim writes "1" over the day's "0"; the days are the three of the list that a new game has.
     List<std::string>(SaveKey::kSignInFlags, defaults.QDJLStr, Range(1, 3),
                       [](int id, const std::string& flag) {
                           if (flag != "0" && flag != "1") {
-                              Refuse(fmt::format("day {} holds \"{}\", not 0 or 1", id, flag));
+                              Refuse(fmt::format("day {} holds {}, not 0 or 1", id, engine::Quote(flag)));
                           }
                       });
+    // A purchase sets a box's flag to 1, a refresh or a new day sets every flag to 0.
     List<int>(SaveKey::kBoxes, defaults.ShopBuyWeiStr, TableIds(typeid(ChickenShop)), Flag);
 
-    // Each refresh of the day has its price in every box.
+    // The refresh button stops at the day's allowance, and each refresh used has its price in every box.
     std::size_t prices = std::numeric_limits<std::size_t>::max();
     for (const ConfigPtr& row : Game::Scene().GetComponent<ConfigComponent>()->GetAll(typeid(ChickenShop))) {
         prices = std::min(prices, PackedText::Split(static_cast<const ChickenShop&>(*row).Material).size());
@@ -195,22 +210,24 @@ void CheckDailyLists() {
 }
 
 void CheckSoundSettings() {
+    // The game writes its mute switches as 0 or 1, and reads them by the same rule as every whole number.
     for (const char* name : {"MusicMute", "SoundMute"}) {
         const std::string key = Define::Current().GameName + name;
         SaveStore::Parse(key, [&] {
-            const int muted = engine::GetPreferences().GetInt(key, 0);
+            const int muted = PackedText::ParseInt(SaveStore::Read(key, "0"));
             if (muted != 0 && muted != 1) {
                 Refuse(fmt::format("{} is neither muted (1) nor not (0)", muted));
             }
         });
     }
+    // The volumes are never written by the game, only read: a value outside 0 to 1 was put there by hand.
     for (const std::string_view name : {kMusicVolume, kSoundVolume}) {
         const std::string key = fmt::format("{}_{}", engine::kApplicationId, name);
         SaveStore::Parse(key, [&] {
             const std::string text = SaveStore::Read(key, "1");
             const float volume = PackedText::ParseFloat(text);
             if (!(volume >= 0 && volume <= 1)) {
-                Refuse(fmt::format("{} is no volume between 0 and 1", text));
+                Refuse(fmt::format("{} is no volume between 0 and 1", engine::Quote(text)));
             }
         });
     }
@@ -218,6 +235,8 @@ void CheckSoundSettings() {
 
 void CheckPossessions() {
     const DataHelper::Fields defaults;
+    // Every task of the table, each with the progress that counts or measures it (never below 0) and one of
+    // the three states.
     List<TaskProgress>(SaveKey::kTasks, defaults.MainTaskStr, TableIds(typeid(Maintask)),
                        [](int id, const TaskProgress& task) {
                            if (task.progress < 0) {
@@ -228,6 +247,7 @@ void CheckPossessions() {
                            }
                        });
 
+    // Recipes are only ever unlocked, and a new game has the first one.
     int unlocked = 0;
     List<int>(SaveKey::kRecipes, defaults.MenuStr, TableIds(typeid(Menu)), [&](int id, int value) {
         Flag(id, value);
@@ -239,6 +259,7 @@ void CheckPossessions() {
         }
     });
 
+    // A building starts at level 1 and the buildings panel raises it only while its table has a next level.
     constexpr std::array kLevelTables{ConstantId::HenHouseLevels, ConstantId::FieldLevels,
                                       ConstantId::KitchenLevels, ConstantId::CounterLevels,
                                       ConstantId::StreetLevels};
@@ -252,13 +273,14 @@ void CheckPossessions() {
             }
         });
 
+    // The staff panel hires at level 1 and raises a worker one level at a time, up to the top level.
     List<int>(SaveKey::kWorkers, defaults.PuGongStr, TableIds(typeid(Staff)), [](int id, int level) {
-        const int top = GetConfig<Staff>(id)->Limit;
-        if (level < 0 || level > top) {
-            Refuse(fmt::format("worker {} stands at level {}, outside 0 to {}", id, level, top));
+        if (level < 0 || level > kTopWorkerLevel) {
+            Refuse(fmt::format("worker {} stands at level {}, outside 0 to {}", id, level, kTopWorkerLevel));
         }
     });
 
+    // A slot holds what a hen laid or an egg hatched into, both from the tables, and a spell only over them.
     List<FieldSlot>(
         SaveKey::kField, defaults.FuHuaChiStr, Range(0, kFieldSlots - 1),
         [](int id, const FieldSlot& slot) {
@@ -273,6 +295,8 @@ void CheckPossessions() {
         },
         Records::Some);
 
+    // Hens come from the tables; placing one takes a free nest that the hen house has, and selling her or
+    // taking her off frees it.
     std::set<int> nests;
     List<WarehouseSlot>(
         SaveKey::kWarehouse, defaults.YGCangKuStr, Range(1, kWarehouseSlots),

@@ -6,11 +6,14 @@
 #include <unordered_map>
 
 #include "core/helpers/util.h"
+#include "engine/base/quote.h"
 #include "engine/device/preferences.h"
 #include "engine/engine.h"
 
 namespace OrvModel::SaveStore {
 namespace {
+
+constexpr std::size_t kLongestReason = 2 * engine::kLongestQuote;
 
 struct Guard {
     std::optional<Damage> damage;
@@ -46,13 +49,17 @@ void Parse(const std::string& key, const std::function<void()>& parse) {
         parse();
     } catch (const std::invalid_argument& error) {
         Guard& guard = engine::PerRun<Guard>();
+        // A reason quotes the value, which may be as long as the file allows: the log and the notice get a
+        // head of it.
+        const std::string reason = engine::Bounded(error.what(), kLongestReason);
         if (!guard.damage) {
-            guard.damage = Damage{key, error.what()};
+            guard.damage = Damage{key, reason};
             // Whatever else keeps values in the store (the volumes, the mute switches) stops here too.
             engine::GetPreferences().StopSaving();
         }
-        throw std::runtime_error(fmt::format(
-            "the saved value \"{}\" is damaged ({}); nothing more is saved in this run", key, error.what()));
+        throw std::runtime_error(
+            fmt::format("the saved value {} is damaged ({}); nothing more is saved in this run",
+                        engine::Quote(key), reason));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "data/packed_text.h"
 #include "data/save/save_store.h"
 #include "data/save/unit_factory_state.h"
+#include "engine/base/quote.h"
 
 /// The text form of a `SavedMap`: "1_0_1|2_0_0", each record its key and then its value. A value is
 /// a text, a number, or a struct of two numbers.
@@ -57,7 +58,7 @@ void Parse(const std::string& key, const std::string& text, SavedMap<Value>& map
         for (const std::string& record : PackedText::Split(text)) {
             const std::vector<std::string> fields = PackedText::Split(record, kFieldSeparator);
             if (fields.size() <= kValueFields<Value>) {
-                throw std::invalid_argument(fmt::format("record \"{}\" is too short", record));
+                throw std::invalid_argument(fmt::format("record {} is too short", engine::Quote(record)));
             }
             const int id = PackedText::ParseInt(fields[0]);
             if (!map.emplace(id, ParseValue<Value>(std::span(fields).subspan(1))).second) {

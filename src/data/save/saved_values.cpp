@@ -2,9 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <array>
+#include <stdexcept>
+
 #include "core/helpers/util.h"
 #include "data/save/save_keys.h"
 #include "data/save/saved_list.h"
+#include "engine/base/quote.h"
 #include "engine/device/clock.h"
 
 namespace OrvModel::UnitFactory {
@@ -122,10 +126,26 @@ void SetTimeToToday() {
 }
 
 bool IsNewDay() {
-    std::vector<int> last;
-    SaveStore::Parse(SaveKey::kLastStart,
-                     [&] { last = PackedText::ParseInts(Data().Time, kDateSeparator, 3); });
-    return engine::Date{last[0], last[1], last[2]} < engine::GetClock().Today();
+    engine::Date last;
+    SaveStore::Parse(SaveKey::kLastStart, [&] { last = ParseDate(Data().Time); });
+    return last < engine::GetClock().Today();
+}
+
+engine::Date ParseDate(const std::string& text) {
+    const std::vector<int> parts = PackedText::ParseInts(text, kDateSeparator, 3);
+    constexpr int kMonths = 12;
+    const auto isLeap = [](int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; };
+    if (parts.size() != 3 || parts[0] < 1 || parts[1] < 1 || parts[1] > kMonths || parts[2] < 1) {
+        throw std::invalid_argument(fmt::format("{} is no date", engine::Quote(text)));
+    }
+    constexpr std::array<int, kMonths> kDays{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const int month = parts[1];
+    const int days = kDays[static_cast<std::size_t>(month - 1)] + (month == 2 && isLeap(parts[0]) ? 1 : 0);
+    if (parts[2] > days) {
+        throw std::invalid_argument(
+            fmt::format("{} is no date: month {} has {} days", engine::Quote(text), month, days));
+    }
+    return {parts[0], parts[1], parts[2]};
 }
 
 void SetDayInfo() {

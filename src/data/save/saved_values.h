@@ -4,6 +4,7 @@
 
 #include "data/save/data_helper.h"
 #include "data/save/unit_factory_state.h"
+#include "engine/device/clock.h"
 
 // A getter reads its key into the field, which keeps its value when nothing is stored; a setter
 // writes the field at once. A getter that finds a damaged value throws, and from then on this run
@@ -43,6 +44,9 @@ void GetTime();
 void SetTimeToToday();
 /// Whether today is later than `Time`. A `Time` that is no date counts as a damaged value.
 bool IsNewDay();
+/// A date in the form of `Time`, "2024_3_9". Throws std::invalid_argument for any other text, and for a day
+/// that no calendar has, such as "2025_2_29".
+engine::Date ParseDate(const std::string& text);
 /// Writes `Time`, `IsFristLogin` and `UpdateShops`.
 void SetDayInfo();
 

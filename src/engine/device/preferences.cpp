@@ -7,6 +7,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/base/decimal.h"
 #include "engine/base/log.h"
 #include "engine/device/preference_file.h"
 
@@ -14,14 +15,6 @@ namespace engine {
 namespace {
 
 constexpr double kSecondsBetweenRetries = 1;
-constexpr std::size_t kLongestQuote = 40;
-
-std::string Quoted(const std::string& text) {
-    return text.size() <= kLongestQuote
-               ? fmt::format("\"{}\"", text)
-               : fmt::format("\"{}...\" ({} bytes)", text.substr(0, kLongestQuote), text.size());
-}
-
 /// A whole number as its integer text, so that 2.0 reads as "2".
 std::string NumberText(float number) {
     constexpr float kBeyondWholeTexts = 9.2e18F;
@@ -41,21 +34,6 @@ int WholeNumber(double number, const std::string& shown) {
     return static_cast<int>(number);
 }
 
-/// The number that the whole text spells, in decimal.
-template <class Number>
-Number ParseNumber(const std::string& text) {
-    Number number{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    if (error == std::errc::result_out_of_range) {
-        throw std::invalid_argument(fmt::format("{} is out of range", Quoted(text)));
-    }
-    if (error != std::errc() || stop != end || !std::isfinite(number)) {
-        throw std::invalid_argument(fmt::format("{} is not a number", Quoted(text)));
-    }
-    return number;
-}
-
 struct AsString {
     std::string operator()(const std::string& text) const { return text; }
     std::string operator()(int number) const { return std::to_string(number); }
@@ -63,15 +41,13 @@ struct AsString {
 };
 
 struct AsInt {
-    int operator()(const std::string& text) const {
-        return WholeNumber(ParseNumber<double>(text), Quoted(text));
-    }
+    int operator()(const std::string& text) const { return Decimal::ParseWhole(text); }
     int operator()(int number) const { return number; }
     int operator()(float number) const { return WholeNumber(number, fmt::format("the number {}", number)); }
 };
 
 struct AsFloat {
-    float operator()(const std::string& text) const { return ParseNumber<float>(text); }
+    float operator()(const std::string& text) const { return Decimal::ParseReal(text); }
     float operator()(int number) const { return static_cast<float>(number); }
     float operator()(float number) const { return number; }
 };

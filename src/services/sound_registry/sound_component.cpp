@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/define.h"
+#include "data/packed_text.h"
 #include "data/save/save_store.h"
 #include "engine/base/log.h"
 #include "engine/device/preferences.h"
@@ -22,8 +23,9 @@ bool IsStoredAsMuted(SoundType type) {
     const std::string key = MuteKey(type);
     bool muted = false;
     // A damaged switch damages the save like any other value; meanwhile the sound plays.
-    engine::Guarded(
-        [&] { SaveStore::Parse(key, [&] { muted = engine::GetPreferences().GetInt(key) == kMuted; }); });
+    engine::Guarded([&] {
+        SaveStore::Parse(key, [&] { muted = PackedText::ParseInt(SaveStore::Read(key, "0")) == kMuted; });
+    });
     return muted;
 }
 

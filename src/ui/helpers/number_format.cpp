@@ -57,6 +57,10 @@ std::string Numdispose(CoinAmount coin, int fixNum) {
     if (fixNum < 0) {
         throw std::invalid_argument(fmt::format("an amount cannot have {} decimals", fixNum));
     }
+    // A fine may leave the player owing coins: the debt is shown as plainly as a sum.
+    if (coin < 0) {
+        return '-' + Numdispose(-coin, fixNum);
+    }
     const auto decimals = static_cast<std::size_t>(fixNum);
     const std::string digits = fmt::format("{}", coin);
     for (const auto& [zeros, suffix] : kMagnitudes) {

@@ -40,18 +40,81 @@ TEST_F(SaveCheckTest, ANewGameAndAGrownOneAreSound) {
     EXPECT_FALSE(SaveStore::IsDamaged());
 }
 
+TEST_F(SaveCheckTest, EveryValueThatTheGameWritesIsSound) {
+    // Each alone on a save that is otherwise new, so that one sound value cannot hide behind another.
+    const struct {
+        std::string key, text;
+    } cases[] = {
+        // A fine of the choice dialogue is taken whatever the player holds.
+        {"kov_zhaJi_glob", "-120"},
+        {"kov_zhaJi_glob", "-2147483648"},
+        {"kov_zhaJi_glob", "2147483647"},
+        // Every whole number reads by one rule, every real by another.
+        {"kov_zhaJi_glob", " 42"},
+        {"DravelSoundMute", " 1"},
+        {"zhaJi_xsyd", "2\n"},
+        {"games.dravel.shop_Storage_BgmValue", "1e-50"},
+        {"games.dravel.shop_Storage_AudioValue", " 5e-1 "},
+        {"games.dravel.shop_Storage_AudioValue", "1"},
+        // Dates of the calendar's edges.
+        {"kov_zhaJi_time", "2024_2_29"},
+        {"kov_zhaJi_time", "2000_2_29"},
+        {"kov_zhaJi_time", "2026_12_31"},
+        {"kov_zhaJi_time", "2027_1_1"},
+        {"kov_zhaJi_qds", "31"},
+        // Every refresh of a day used, every worker and building at the top.
+        {"kov_zhaJi_updateShops", "4"},
+        {"kov_zhaJi_PuGongStr", "1_10|2_10|3_10|4_10|5_10"},
+        {"kov_zhaJi_ChickenBuildStr", "1_8|2_10|3_6|4_6|5_6"},
+        {"kov_zhaJi_qdStr", "1_1|2_1|3_1"},
+    };
+    for (const auto& [key, text] : cases) {
+        const support::TempDir folder;
+        settings.saveFolder = folder.Path().string();
+        Restart();
+        Store("kov_zhaJi_IsFristLogin", "3");
+        Store("kov_zhaJi_time", "2026_6_1");
+        Write(key, text);
+        Restart();
+        EXPECT_TRUE(SaveCheck::IsSound()) << key << " = " << text << ": "
+                                          << (SaveStore::IsDamaged() ? SaveStore::FirstDamage()->reason : "");
+        EXPECT_THAT(log.TakeErrors(), testing::IsEmpty()) << key;
+        settings.saveFolder = save.Path().string();
+        Restart();
+    }
+}
+
+TEST_F(SaveCheckTest, ADamagedValueIsQuotedByItsHeadInTheLogAndTheNotice) {
+    Write("kov_zhaJi_time", std::string(1'000'000, '9'));
+    Restart();
+    EXPECT_FALSE(SaveCheck::IsSound());
+    const std::vector<std::string> errors = log.TakeErrors();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_LT(errors[0].size(), 1000U);
+    EXPECT_THAT(errors[0], HasSubstr("1000000 bytes"));
+    ASSERT_TRUE(SaveStore::IsDamaged());
+    EXPECT_LT(SaveStore::FirstDamage()->reason.size(), 600U);
+}
+
 TEST_F(SaveCheckTest, ValuesThatNoGameCouldHaveWrittenAreDamageNamedByTheirKey) {
     const std::string emptyWarehouse = Records(3, 50, "_0_0");
     const std::string emptyField = Records(2, 150, "_0_0");
     const struct {
         std::string key, text, why;
     } cases[] = {
-        {"kov_zhaJi_glob", "-5", "below 0"},
         {"kov_zhaJi_CQGMongy", "-1", "below 0"},
         {"kov_zhaJi_tuHao", "-8", "below 0"},
         {"kov_zhaJi_IsFristLogin", "0", "neither"},
         {"zhaJi_xsyd", "3", "no allowed value"},
         {"kov_zhaJi_time", "2025_13_1", "no date"},
+        {"kov_zhaJi_time", "2025_2_30", "no date"},
+        {"kov_zhaJi_time", "2025_2_29", "has 28 days"},
+        {"kov_zhaJi_time", "2100_2_29", "has 28 days"},
+        {"kov_zhaJi_time", "2026_4_31", "has 30 days"},
+        {"kov_zhaJi_glob", "4.2e3", "whole number"},
+        {"kov_zhaJi_glob", "1e0", "whole number"},
+        {"DravelMusicMute", "1e0", "whole number"},
+        {"games.dravel.shop_Storage_BgmValue", "1e400", "within range"},
         {"kov_zhaJi_qds", "32", "no day"},
         {"kov_zhaJi_set", "1|2", "not 0 or 1"},
         {"kov_zhaJi_updateShops", "5", "more than a day has"},

@@ -120,7 +120,11 @@ TEST_F(PreferencesTest, AValueMendedByHandReadsAsWhatWasTyped) {
         {"12345678901.0", "12345678901", std::nullopt, 12345678901.0F},
         {"'abc'", "abc", std::nullopt, std::nullopt},
         {"''", "", std::nullopt, std::nullopt},
-        {"' 5'", " 5", std::nullopt, std::nullopt},
+        // Text reads by the game's one rule for whole numbers and one for reals.
+        {"' 5'", " 5", 5, 5.0F},
+        {"'1e0'", "1e0", std::nullopt, 1.0F},
+        {"'+5'", "+5", std::nullopt, std::nullopt},
+        {"'1e-50'", "1e-50", std::nullopt, 0.0F},
     };
     for (const Case& mended : cases) {
         SCOPED_TRACE(mended.typed);

@@ -22,7 +22,10 @@ TEST(Numdispose, ShortensByTheLargestThresholdReached) {
     } cases[] = {
         {0, 1, "0"},
         {999, 1, "999"},
-        {-1500, 1, "-1500"},
+        // A debt reads like a sum, with a minus sign.
+        {-120, 1, "-120"},
+        {-1500, 1, "-1.5k"},
+        {std::numeric_limits<int>::min(), 1, "-2.1b"},
         {1000, 1, "1.0k"},
         {1049, 1, "1.0k"},
         {1050, 1, "1.1k"},
