@@ -56,7 +56,6 @@ void Play(const Options& options) {
 
     const std::string saveFolder =
         options.saveFolder.empty() ? platform::UserDataFolder() : options.saveFolder;
-    engine::OpenLogFile(fmt::format("{}/{}", saveFolder, kLogFileName));
     const auto mixer = std::make_shared<platform::BackgroundMixer>();
     engine::Engine run = StartEngine({.assetFolder = assetFolder,
                                       .saveFolder = saveFolder,
@@ -66,6 +65,8 @@ void Play(const Options& options) {
                                       .device = std::make_shared<platform::DesktopDevice>(),
                                       .audio = mixer,
                                       .font = font});
+    // Only now that the save is ours and usable: a refused folder is left without a file added.
+    engine::OpenLogFile(fmt::format("{}/{}", saveFolder, kLogFileName));
     OrvModel::Launch(run);
     // The sound and the icon can wait until the player sees the game.
     window.Run(run, [&] {

@@ -30,10 +30,24 @@ refuses 2 "not a size" "$dravel" --size 540
 refuses 1 "assets are not in" "$dravel" --assets "$work"
 refuses 1 "no display" env SDL_VIDEODRIVER=x11 "$dravel"
 
+# A refused save leaves its folder as it was: the same files, bytes and times, the folder's own included.
+listing() { stat -c '%n %s %Y.%y' "$1" "$1"/* && md5sum "$1"/*; }
 mkdir damaged
-yes "not a database" | head -c 8192 | tee original >damaged/save.db
+yes "not a database" | head -c 8192 >damaged/save.db
+before=$(listing damaged)
 refuses 1 damaged "$dravel" --save-dir damaged
-cmp original damaged/save.db || fail "the damaged save was changed"
+[[ $(listing damaged) == "$before" ]] || fail "the damaged save's folder was changed"
+
+# So is a database of another program, and one whose table only looks like ours.
+for sql in "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('ann', 3)" \
+    "PRAGMA journal_mode = WAL; CREATE TABLE prefs(key INTEGER PRIMARY KEY, value)"; do
+    rm -rf other && mkdir other
+    python3 -c 'import sqlite3, sys; c = sqlite3.connect(sys.argv[1]); c.executescript(sys.argv[2]); c.close()' \
+        other/save.db "$sql"
+    before=$(listing other)
+    refuses 1 "not laid out as a saved game" "$dravel" --save-dir other
+    [[ $(listing other) == "$before" ]] || fail "the folder of $sql was changed"
+done
 
 # Without a sound device it warns once and runs, holds its save against a second copy, and obeys a signal.
 SDL_AUDIODRIVER=none "$dravel" --size 180x320 2>running &

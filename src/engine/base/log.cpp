@@ -1,6 +1,7 @@
 #include "engine/base/log.h"
 
 #include <spdlog/logger.h>
+#include <spdlog/sinks/ringbuffer_sink.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
@@ -13,6 +14,8 @@ namespace {
 constexpr std::size_t kLogFileBytes = 1 << 20;
 constexpr std::size_t kOlderLogFiles = 1;
 constexpr const char* kLinePattern = "%H:%M:%S.%e %l: %v";
+/// The lines kept for the file until it is opened.
+constexpr std::size_t kHeldLines = 256;
 
 struct ProcessLog {
     ProcessLog() {
@@ -24,7 +27,11 @@ struct ProcessLog {
 
     std::mutex mutex;
     spdlog::sink_ptr console = std::make_shared<spdlog::sinks::stderr_sink_st>();
-    spdlog::logger logger{"", console};
+    /// The file is opened only once the save has been found usable, so that a folder whose save is refused
+    /// gets no file; what came before waits here.
+    std::shared_ptr<spdlog::sinks::ringbuffer_sink_st> held =
+        std::make_shared<spdlog::sinks::ringbuffer_sink_st>(kHeldLines);
+    spdlog::logger logger{"", {console, held}};
     std::vector<const LogListener::Callback*> listeners;
 };
 
@@ -82,8 +89,16 @@ void OpenLogFile(const std::string& path) {
     try {
         auto file =
             std::make_shared<spdlog::sinks::rotating_file_sink_st>(path, kLogFileBytes, kOlderLogFiles);
+        file->set_pattern(kLinePattern);
         ProcessLog& log = TheLog();
         const std::scoped_lock lock(log.mutex);
+        if (log.held) {
+            for (const spdlog::details::log_msg_buffer& line : log.held->last_raw()) {
+                file->log(line);
+            }
+            file->flush();
+            log.held.reset();
+        }
         log.logger.sinks() = {log.console, std::move(file)};
     } catch (const spdlog::spdlog_ex& error) {
         WriteLog(LogLevel::Warning, error.what());

@@ -28,7 +28,8 @@ void Guarded(Action&& action) {
     }
 }
 
-/// From now on the log also goes to this size-limited file. A file that cannot be opened costs one warning.
+/// From now on the log also goes to this size-limited file, which first gets the last lines logged before the
+/// first file was opened. A file that cannot be opened costs one warning.
 void OpenLogFile(const std::string& path);
 
 /// Keeps lines below `lowest` off standard error.

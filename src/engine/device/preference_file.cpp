@@ -4,12 +4,16 @@
 #include <fmt/ranges.h>
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/errors.h"
+#include "engine/base/quote.h"
 
 namespace engine {
 namespace {
@@ -17,6 +21,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kFileName = "save.db";
+constexpr const char* kTable = "prefs";
+/// The store's one table.
+constexpr const char* kTableDefinition = "prefs(key TEXT PRIMARY KEY, value)";
 constexpr const char* kUpsert = "INSERT INTO prefs VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2";
 /// SQLite's own code for this is never raised by it, so here it means a table laid out otherwise.
 constexpr int kLaidOutOtherwise = SQLITE_FORMAT;
@@ -85,6 +92,43 @@ void ReadValue(sqlite3_stmt* row, int column, std::string key, Preferences::Valu
     }
 }
 
+/// A table's definition as words and marks, so that two that differ only in spacing, in the case of their
+/// words or in how they quote names compare equal.
+std::vector<std::string> Tokens(std::string_view sql) {
+    std::vector<std::string> tokens;
+    const auto isWordChar = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+    };
+    const auto lower = [](std::string word) {
+        for (char& c : word) {
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        return word;
+    };
+    for (std::size_t at = 0; at < sql.size();) {
+        const char c = sql[at];
+        if (std::isspace(static_cast<unsigned char>(c)) != 0) {
+            ++at;
+        } else if (c == '"' || c == '`' || c == '[') {
+            const char close = c == '[' ? ']' : c;
+            const std::size_t end = std::min(sql.find(close, at + 1), sql.size());
+            tokens.push_back(lower(std::string(sql.substr(at + 1, end - at - 1))));
+            at = end + 1;
+        } else if (isWordChar(c)) {
+            std::size_t end = at;
+            while (end < sql.size() && isWordChar(sql[end])) {
+                ++end;
+            }
+            tokens.push_back(lower(std::string(sql.substr(at, end - at))));
+            at = end;
+        } else {
+            tokens.emplace_back(1, c);
+            ++at;
+        }
+    }
+    return tokens;
+}
+
 int Bind(sqlite3_stmt* statement, int index, const std::string& text) {
     return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
@@ -137,6 +181,7 @@ PreferenceFile::PreferenceFile(const std::string& folder, Preferences::Values& s
             newSideFiles.emplace_back(path_ + suffix);
         }
     }
+    const fs::file_time_type folderWritten = fs::last_write_time(folder, ignored);
     try {
         Open(stored, unreadable);
     } catch (const DatabaseError& error) {
@@ -147,10 +192,15 @@ PreferenceFile::PreferenceFile(const std::string& folder, Preferences::Values& s
             database_.reset();
         }
         // Reading a file in WAL mode opens an empty log beside it.
+        bool removed = false;
         for (const fs::path& made : newSideFiles) {
             if (fs::exists(made, ignored) && fs::file_size(made, ignored) == 0) {
-                fs::remove(made, ignored);
+                removed = fs::remove(made, ignored) || removed;
             }
+        }
+        // Making and removing them wrote the folder; its time goes back to what the player's files gave it.
+        if (removed) {
+            fs::last_write_time(folder, folderWritten, ignored);
         }
         throw StartupError(ExplainToPlayer(error, path_));
     }
@@ -176,7 +226,7 @@ void PreferenceFile::Open(Preferences::Values& stored, Preferences::Unreadable& 
                     "PRAGMA journal_size_limit = {}",
                     kLogPages, kLogBytes)
             .c_str());
-    Execute("BEGIN EXCLUSIVE; CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value); COMMIT");
+    Execute(fmt::format("BEGIN EXCLUSIVE; CREATE TABLE IF NOT EXISTS {}; COMMIT", kTableDefinition).c_str());
     upsert_ = Prepare(kUpsert);
 }
 
@@ -188,25 +238,40 @@ void PreferenceFile::CheckIntegrity() {
 }
 
 bool PreferenceFile::CheckLayout() {
-    const Statement kind = Prepare("SELECT type FROM sqlite_master WHERE name = 'prefs'");
-    if (!Step(kind.get())) {
+    // Everything the file holds but what SQLite keeps for itself.
+    const Statement objects = Prepare(
+        "SELECT type, name, tbl_name, ifnull(sql, '') FROM sqlite_master WHERE name NOT LIKE 'sqlite\_%' "
+        "ESCAPE '\\'");
+    std::optional<std::string> table;
+    std::vector<std::string> others;
+    while (Step(objects.get())) {
+        const std::string type = ColumnText(objects.get(), 0);
+        const std::string name = ColumnText(objects.get(), 1);
+        if (type == "table" && name == kTable) {
+            table = ColumnText(objects.get(), 3);
+        } else {
+            others.push_back(fmt::format("{} {}", type, Quote(name)));
+        }
+    }
+    if (!table && others.empty()) {
+        // A new file, or one that SQLite made empty.
         return false;
     }
-    if (ColumnText(kind.get(), 0) != "table") {
-        throw DatabaseError(kLaidOutOtherwise, "its \"prefs\" is not a table");
-    }
-    const Statement columns = Prepare("SELECT name, pk FROM pragma_table_info('prefs')");
-    std::vector<std::string> found;
-    while (Step(columns.get())) {
-        found.push_back(fmt::format("{}{}", ColumnText(columns.get(), 0),
-                                    sqlite3_column_int(columns.get(), 1) == 1 ? " (primary key)" : ""));
-    }
-    if (found != std::vector<std::string>{"key (primary key)", "value"}) {
+    if (!table) {
         throw DatabaseError(
             kLaidOutOtherwise,
-            fmt::format("its table \"prefs\" has the columns {}, not the key as primary key and "
-                        "the value",
-                        fmt::join(found, ", ")));
+            fmt::format("it holds {} of another program, and no table \"prefs\"", fmt::join(others, ", ")));
+    }
+    if (!others.empty()) {
+        throw DatabaseError(kLaidOutOtherwise,
+                            fmt::format("it holds {} beside the table \"prefs\"", fmt::join(others, ", ")));
+    }
+    // The columns' names, types, constraints, collations and the table's options all stand in its
+    // definition, which SQLite keeps as it was given, without "IF NOT EXISTS".
+    const std::string ours = fmt::format("CREATE TABLE {}", kTableDefinition);
+    if (Tokens(*table) != Tokens(ours)) {
+        throw DatabaseError(kLaidOutOtherwise, fmt::format("its table \"prefs\" is defined as {}, not as {}",
+                                                           Quote(*table), Quote(ours)));
     }
     return true;
 }

@@ -45,9 +45,10 @@ struct FileState {
     bool operator==(const FileState&) const = default;
 };
 
-/// Every file of the folder with its content and time of writing.
+/// Every file of the folder with its content and time of writing, and the folder's own time under ".".
 std::map<std::string, FileState> Listing(const fs::path& folder) {
     std::map<std::string, FileState> files;
+    files["."] = {"", fs::last_write_time(folder)};
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
         files[entry.path().filename().string()] = {
             FilesInFolder(folder.string())->Read(entry.path().filename().string()).value(),
@@ -201,6 +202,21 @@ TEST_F(PreferencesTest, AFileOfAnotherLayoutIsRefusedAndNotChangedAtAll) {
         "CREATE TABLE prefs(name TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('coins', '1000')",
         "PRAGMA journal_mode = WAL; CREATE TABLE prefs(key TEXT, value); INSERT INTO prefs VALUES('coins', "
         "'1')",
+        // Our columns, but another type, a constraint or a collation, under which a save would fail or
+        // two keys become one.
+        "CREATE TABLE prefs(key INTEGER PRIMARY KEY, value)",
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY, value CHECK(length(value) < 5))",
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)",
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY COLLATE NOCASE, value)",
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY, value) WITHOUT ROWID",
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY, value INT) STRICT",
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); CREATE UNIQUE INDEX one ON prefs(value)",
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); CREATE TRIGGER no AFTER INSERT ON prefs BEGIN "
+        "SELECT RAISE(ABORT, 'no'); END",
+        // Another program's database, with no table of ours.
+        "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('ann', 3)",
+        "PRAGMA journal_mode = WAL; CREATE VIEW prefsView AS SELECT 1",
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); CREATE TABLE scores(name TEXT)",
     };
     for (const char* layout : layouts) {
         SCOPED_TRACE(layout);
@@ -212,11 +228,30 @@ TEST_F(PreferencesTest, AFileOfAnotherLayoutIsRefusedAndNotChangedAtAll) {
         ASSERT_EQ(sqlite3_exec(database, layout, nullptr, nullptr, nullptr), SQLITE_OK);
         sqlite3_close(database);
         const auto before = Listing(folder);
-        ASSERT_THAT(before, testing::SizeIs(1));
+        ASSERT_THAT(before, testing::SizeIs(2));
 
         EXPECT_THAT([&] { Preferences store(folder); },
                     ThrowsMessage<StartupError>(HasSubstr("has been left as it is")));
         EXPECT_TRUE(Listing(folder) == before);
+    }
+}
+
+TEST_F(PreferencesTest, OurTableIsOursHoweverItIsSpacedOrQuoted) {
+    for (const char* layout :
+         {"CREATE TABLE prefs(key TEXT PRIMARY KEY, value)",
+          "CREATE TABLE IF NOT EXISTS \"prefs\" ( `key`  text primary KEY ,[value] )", ""}) {
+        SCOPED_TRACE(layout);
+        for (const fs::directory_entry& file : fs::directory_iterator(folder)) {
+            fs::remove(file.path());
+        }
+        directory.Write("save.db", "");
+        RunSql(folder, layout);
+        {
+            Preferences store(folder);
+            store.SetString("coins", "5");
+            store.Save();
+        }
+        EXPECT_EQ(Preferences(folder).GetString("coins"), "5");
     }
 }
 
