@@ -240,15 +240,15 @@ void PreferenceFile::CheckIntegrity() {
 bool PreferenceFile::CheckLayout() {
     // Everything the file holds but what SQLite keeps for itself.
     const Statement objects = Prepare(
-        "SELECT type, name, tbl_name, ifnull(sql, '') FROM sqlite_master WHERE name NOT LIKE 'sqlite\_%' "
-        "ESCAPE '\\'");
+        "SELECT type, name, ifnull(sql, '') FROM sqlite_master WHERE substr(name, 1, 7) != "
+        "'sqlite_'");
     std::optional<std::string> table;
     std::vector<std::string> others;
     while (Step(objects.get())) {
         const std::string type = ColumnText(objects.get(), 0);
         const std::string name = ColumnText(objects.get(), 1);
         if (type == "table" && name == kTable) {
-            table = ColumnText(objects.get(), 3);
+            table = ColumnText(objects.get(), 2);
         } else {
             others.push_back(fmt::format("{} {}", type, Quote(name)));
         }
