@@ -3,6 +3,9 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "core/events/code_module.h"
@@ -11,10 +14,13 @@
 #include "playtest/commands.h"
 #include "playtest/monkey.h"
 #include "support/captured_log.h"
+#include "support/full_disk.h"
+#include "support/paths.h"
 
 namespace playtest {
 namespace {
 
+using namespace std::string_literals;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -168,6 +174,36 @@ TEST_F(DriverTest, AShotShowsTheWorldAndTheWidgets) {
     const platform::Bitmap after = driver.Shot();
     EXPECT_TRUE(isYellow(after.At(180, 280)));
     EXPECT_FALSE(isYellow(after.At(240, 540))) << "the panel lies over the button";
+}
+
+TEST_F(DriverTest, AShotIsWrittenWholeOrIsAnError) {
+    const support::TempDir folder;
+    const std::string file = (folder.Path() / "shot.png").string();
+    Play({{"shot /dev/full", AllOf(StartsWith("error"), HasSubstr("No space left on device"))}});
+    {
+        const support::FullDisk full;
+        Play({{"shot " + file, AllOf(StartsWith("error"), HasSubstr("File too large"))}});
+    }
+    EXPECT_FALSE(std::filesystem::exists(file)) << "no piece of a picture is left behind";
+
+    Play({{"shot " + file}});
+    std::ifstream written(file, std::ios::binary);
+    const std::string png{std::istreambuf_iterator<char>(written), {}};
+    // From its signature and the size in its header to the chunk that ends every whole one.
+    const platform::Bitmap screen = driver.Shot();
+    const auto bigEndian = [](int number) {
+        return std::string{static_cast<char>(number >> 24), static_cast<char>(number >> 16),
+                           static_cast<char>(number >> 8), static_cast<char>(number)};
+    };
+    EXPECT_THAT(png, StartsWith("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR"s + bigEndian(screen.Width()) +
+                                bigEndian(screen.Height())));
+    EXPECT_THAT(png, testing::EndsWith("IEND\xae\x42\x60\x82"));
+}
+
+TEST_F(DriverTest, AnswersThatCannotBeWrittenFailTheScript) {
+    std::istringstream script("running\nrunning\n");
+    std::ostream nowhere(nullptr);
+    EXPECT_FALSE(RunScript(driver, script, nowhere, OnError::GoOn));
 }
 
 TEST(MonkeyTest, IsBusyRepeatableAndNeverQuits) {

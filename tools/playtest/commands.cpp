@@ -174,6 +174,12 @@ bool RunScript(Driver& driver, std::istream& script, std::ostream& answers, OnEr
                 fmt::print(stderr, "playtest: line {} failed: {}\n", number, line);
                 passed = false;
             }
+            // Whoever reads the answers could not know how the rest went.
+            if (!answers) {
+                fmt::print(stderr, "playtest: cannot write the answer to line {}\n", number);
+                passed = false;
+                break;
+            }
         }
     }
     driver.Quit();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace platform {
 namespace {
@@ -59,6 +60,21 @@ TrimmedRaster Trim(const Raster& raster) {
         }
     }
     return trimmed;
+}
+
+bool CouldBeTrimmedFrom(const TrimmedRaster& raster, glm::ivec2 size) {
+    const Area& drawn = raster.drawn;
+    if (raster.width == 0 && raster.height == 0) {
+        return drawn.x == 0 && drawn.y == 0 && drawn.width == 0 && drawn.height == 0;
+    }
+    // In a wider type, so that no claim can overflow. At least one pixel is visible, and none beyond the
+    // raster.
+    const auto fits = [](std::int64_t start, std::int64_t length, std::int64_t stored, std::int64_t side) {
+        return length >= 1 + 2 * kFringe && start >= -kFringe && start + length <= side + kFringe &&
+               stored == length + 2 * kGutter;
+    };
+    return fits(drawn.x, drawn.width, raster.width, size.x) &&
+           fits(drawn.y, drawn.height, raster.height, size.y);
 }
 
 Tile Atlas::Add(const Raster& raster) {

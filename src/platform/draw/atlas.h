@@ -38,6 +38,9 @@ struct TrimmedRaster {
 
 /// Throws when there is too much of it to hold.
 TrimmedRaster Trim(const Raster& raster);
+/// Whether `Trim` could have given a raster of these sizes, pixels aside, from one of `size` pixels. What is
+/// read back from elsewhere is checked with it before its pixels are.
+bool CouldBeTrimmedFrom(const TrimmedRaster& raster, glm::ivec2 size);
 
 /// Packs rasters, without their transparent borders, on a few large textures, so that most of a frame is
 /// drawn in a handful of batches. Owned by the raster cache.

@@ -21,6 +21,8 @@ struct Raster {
 
 /// The size in pixels of the sprite's raster at about `density` pixels to each of its own.
 glm::ivec2 RasterSize(const engine::Sprite& sprite, float density);
+/// Pixels to one unit of the sprite's own space in a raster of it `width` pixels wide.
+float RasterScale(const engine::Sprite& sprite, int width);
 
 /// The whole picture, at about `density` pixels to each of its own. Throws when it cannot be rasterised.
 /// Any thread may call it.

@@ -1,7 +1,9 @@
 #include "platform/draw/raster_store.h"
 
 #include <SDL_image.h>
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -15,6 +17,7 @@
 
 #include "engine/assets/sprite.h"
 #include "engine/base/log.h"
+#include "platform/draw/raster.h"
 
 namespace platform {
 namespace {
@@ -27,6 +30,8 @@ constexpr std::uint32_t kFormat = 2;
 /// rasterised.
 constexpr int kSqueezeLevel = 1;
 constexpr std::array<char, 8> kMagic{'D', 'R', 'A', 'S', 'T', 'E', 'R', '\n'};
+/// No deflated stream opens to more than this many times its own length.
+constexpr std::uint64_t kMostOpenedPerSqueezed = 1032;
 
 /// Not for secrets: it only has to tell a picture or a file apart from a changed or damaged one.
 std::uint64_t Hash(std::span<const std::byte> bytes) {
@@ -112,7 +117,7 @@ TrimmedRaster RasterStore::Load(const engine::Sprite& sprite, float density) con
                   .contentHash = Hash(sprite.Svg()),
                   .contentBytes = sprite.Svg().size()};
     const std::string path = fmt::format("{}/{:016x}-{}x{}", folder_, Hash(sprite.Path()), size.x, size.y);
-    if (std::optional<TrimmedRaster> kept = Read(path, key)) {
+    if (std::optional<TrimmedRaster> kept = Read(path, key, RasterScale(sprite, size.x))) {
         ++reused_;
         return std::move(*kept);
     }
@@ -121,23 +126,26 @@ TrimmedRaster RasterStore::Load(const engine::Sprite& sprite, float density) con
     return made;
 }
 
-std::optional<TrimmedRaster> RasterStore::Read(const std::string& path, const Key& key) const {
-    const File file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
+std::optional<TrimmedRaster> RasterStore::Read(const std::string& path, const Key& key, float scale) const {
+    // Whoever can write to the folder may have put anything here, even a pipe that never ends: nothing it
+    // claims is believed until it has been checked against the key and the file's length.
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
         return std::nullopt;
     }
+    struct stat status {};
+    File file(fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) ? fdopen(descriptor, "rb")
+                                                                         : nullptr);
+    if (!file) {
+        close(descriptor);
+        return std::nullopt;
+    }
+    constexpr std::uint64_t kHeadBytes = sizeof(Key) + sizeof(Layout);
+    const auto fileBytes = static_cast<std::uint64_t>(status.st_size);
     Key found;
     Layout layout{};
-    if (std::fread(&found, sizeof found, 1, file.get()) != 1 || !(found == key) ||
+    if (fileBytes < kHeadBytes || std::fread(&found, sizeof found, 1, file.get()) != 1 || !(found == key) ||
         std::fread(&layout, sizeof layout, 1, file.get()) != 1) {
-        return std::nullopt;
-    }
-    constexpr std::int32_t kLargestSide = 1 << 15;
-    const bool isEmpty = layout.width == 0 && layout.height == 0;
-    const bool fits = layout.width > 0 && layout.height > 0 && layout.width <= kLargestSide &&
-                      layout.height <= kLargestSide && layout.drawnWidth + 2 == layout.width &&
-                      layout.drawnHeight + 2 == layout.height;
-    if (!isEmpty && !fits) {
         return std::nullopt;
     }
     TrimmedRaster raster{.width = layout.width,
@@ -145,9 +153,18 @@ std::optional<TrimmedRaster> RasterStore::Read(const std::string& path, const Ke
                          .drawn = {layout.drawnX, layout.drawnY, layout.drawnWidth, layout.drawnHeight},
                          .scale = layout.scale,
                          .origin = {layout.originX, layout.originY}};
-    raster.pixels.resize(static_cast<std::size_t>(layout.width) * static_cast<std::size_t>(layout.height));
-    const std::size_t pixelBytes = raster.pixels.size() * sizeof(std::uint32_t);
-    if (layout.squeezedBytes > compressBound(pixelBytes)) {
+    // A sprite's raster has its origin at its top left.
+    if (!CouldBeTrimmedFrom(raster, {key.rasterWidth, key.rasterHeight}) || raster.scale != scale ||
+        raster.origin != engine::Vec2(0) || layout.unused != 0) {
+        return std::nullopt;
+    }
+    // Only now is the size of the pixels known to be no more than the picture's own.
+    const std::size_t pixelCount =
+        static_cast<std::size_t>(raster.width) * static_cast<std::size_t>(raster.height);
+    const std::size_t pixelBytes = pixelCount * sizeof(std::uint32_t);
+    if (layout.squeezedBytes != fileBytes - kHeadBytes || layout.squeezedBytes > compressBound(pixelBytes) ||
+        pixelBytes > layout.squeezedBytes * kMostOpenedPerSqueezed ||
+        (pixelBytes == 0) != (layout.squeezedBytes == 0)) {
         return std::nullopt;
     }
     std::vector<Bytef> squeezed(layout.squeezedBytes);
@@ -155,6 +172,7 @@ std::optional<TrimmedRaster> RasterStore::Read(const std::string& path, const Ke
         std::fgetc(file.get()) != EOF) {
         return std::nullopt;
     }
+    raster.pixels.resize(pixelCount);
     uLongf opened = pixelBytes;
     if (!raster.pixels.empty() && (uncompress(reinterpret_cast<Bytef*>(raster.pixels.data()), &opened,
                                               squeezed.data(), squeezed.size()) != Z_OK ||
@@ -194,10 +212,13 @@ void RasterStore::Write(const std::string& path, const Key& key, const TrimmedRa
     std::error_code error;
     fs::create_directories(folder_, error);
     bool isWritten = false;
-    if (const File file{std::fopen(written.c_str(), "wb")}) {
-        isWritten = std::fwrite(&key, sizeof key, 1, file.get()) == 1 &&
-                    std::fwrite(&layout, sizeof layout, 1, file.get()) == 1 &&
-                    std::fwrite(squeezed.data(), 1, squeezed.size(), file.get()) == squeezed.size();
+    if (std::FILE* file = std::fopen(written.c_str(), "wb")) {
+        // What is buffered may still fail to reach the disk when it is flushed.
+        isWritten = std::fwrite(&key, sizeof key, 1, file) == 1 &&
+                    std::fwrite(&layout, sizeof layout, 1, file) == 1 &&
+                    std::fwrite(squeezed.data(), 1, squeezed.size(), file) == squeezed.size() &&
+                    std::fflush(file) == 0;
+        isWritten = std::fclose(file) == 0 && isWritten;
     }
     if (isWritten) {
         fs::rename(written, path, error);

@@ -32,7 +32,8 @@ public:
 private:
     struct Key;
 
-    std::optional<TrimmedRaster> Read(const std::string& path, const Key& key) const;
+    /// A file that is not whole, or that does not fit the key and the raster's `scale`, is nothing.
+    std::optional<TrimmedRaster> Read(const std::string& path, const Key& key, float scale) const;
     void Write(const std::string& path, const Key& key, const TrimmedRaster& raster) const;
 
     std::string folder_;
