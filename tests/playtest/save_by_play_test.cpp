@@ -82,6 +82,8 @@ bool OpensAgain(Driver& game, std::optional<engine::Date> date, std::string_view
     EXPECT_FALSE(game.Shown("UISaveNotice/damaged")) << after;
     EnterShop(game);
     EXPECT_TRUE(game.Shown("UIGame")) << after;
+    // Nothing that was earned or lost is undone on the way in.
+    EXPECT_EQ(game.Pref(SaveKey::kCoins), coins) << after;
     EXPECT_FALSE(game.Shown("UISaveNotice/damaged")) << after;
     EXPECT_FALSE(game.Shown("UISaveNotice/unsaved")) << after;
     EXPECT_EQ(game.TakeErrors(), 0) << "errors were logged by the start " << after;
@@ -90,15 +92,6 @@ bool OpensAgain(Driver& game, std::optional<engine::Date> date, std::string_view
 
 // Playing by hand.
 
-/// What was played of the special events.
-struct Events {
-    int fines = 0;
-    int cardGuesses = 0;
-    int talks = 0;
-    /// The fewest coins that a start was asked to take.
-    int fewestCoins = std::numeric_limits<int>::max();
-};
-
 /// The passer-by's question answered wrongly, and the fine paid rather than waived by a video.
 void PayFine(Driver& game) {
     game.Tap("UIDialogueEvent/one/erBtn");
@@ -106,8 +99,9 @@ void PayFine(Driver& game) {
     game.Wait(kDialogueClosingSeconds);
 }
 
-/// The cards keep their names wherever the shuffle puts them, and each pays by its kind.
-enum class Card { Three, Two, Nothing };
+/// The cards keep their names wherever the shuffle puts them: the first pays three times the prize, the
+/// second twice, the last nothing.
+enum class Card { Triple, Double, Blank };
 constexpr std::array<std::string_view, 3> kCards{"one", "two", "three"};
 
 /// A card tapped during the shuffle, which does nothing, `first` after it, and another, which pays nothing;
@@ -128,9 +122,10 @@ void GuessCards(Driver& game, Card first) {
 
 /// Leaves the shop to itself and meets `count` special events as they come: every question answered wrongly
 /// and paid for, every card guess lost, and every talk left after its first line, unrewarded. After each the
-/// game starts again, every other time on the next day, and must open its shop.
-Events MeetEvents(Driver& game, int count, engine::Date& day) {
-    Events events;
+/// game starts again, every other time on the next day, and must open its shop. Returns the fewest coins
+/// that a start was given.
+int MeetEvents(Driver& game, int count, engine::Date& day) {
+    int fewestCoins = std::numeric_limits<int>::max();
     for (int met = 1; met <= count; ++met) {
         const auto isShown = [&] {
             return game.Shown("UITalkEvent/TalkView") || game.Shown("UIDialogueEvent/TalkView") ||
@@ -144,33 +139,30 @@ Events MeetEvents(Driver& game, int count, engine::Date& day) {
         }
         if (!came) {
             ADD_FAILURE() << "no special event came in " << 2 * kSpecialEventSeconds << " s";
-            return events;
+            return fewestCoins;
         }
         std::string what;
         // A talk may come over another event.
         if (game.Shown("UITalkEvent/TalkView")) {
             game.Tap("UITalkEvent/TalkView/one");
-            ++events.talks;
             what = "the first line of a talk";
         } else if (game.Shown("UIDialogueEvent/TalkView")) {
             PayFine(game);
-            ++events.fines;
             what = fmt::format("a fine, which left {} coins", Coins(game));
         } else {
-            GuessCards(game, Card::Nothing);
-            ++events.cardGuesses;
+            GuessCards(game, Card::Blank);
             what = fmt::format("a card guess, which left {} coins", Coins(game));
         }
-        events.fewestCoins = std::min(events.fewestCoins, Coins(game));
+        fewestCoins = std::min(fewestCoins, Coins(game));
         if (met % 2 == 0) {
             day = NextDay(day);
         }
         if (!OpensAgain(game, day,
                         fmt::format("after {}, on {}-{}-{}", what, day.year, day.month, day.day))) {
-            return events;
+            return fewestCoins;
         }
     }
-    return events;
+    return fewestCoins;
 }
 
 /// Buys every box on sale, as often as the day's refreshes allow, until the warehouse is full.
@@ -209,6 +201,7 @@ struct Case {
     std::uint64_t seed = 1;
     engine::Date date{2025, 6, 1};
     std::vector<std::pair<std::string, std::string>> prefs;
+    engine::Vec2 size = engine::kDesignSize;
     /// Plays the game from its first frame, and checks the starts after it.
     std::function<void(Driver&, const Case&)> play;
 };
@@ -221,6 +214,7 @@ Options OptionsOf(const Case& round) {
     Options options = round.start.empty() ? Options{} : StartingFrom(round.start);
     options.seed = round.seed;
     options.date = round.date;
+    options.size = round.size;
     if (!round.start.empty()) {
         // Last played on the same day, so that the days of the run are the ones that it names.
         options.prefs.emplace_back(SaveKey::kLastStart, SavedDate(round.date));
@@ -276,8 +270,7 @@ std::vector<Case> HandPlayed() {
                          .play = [](Driver& game, const Case& round) {
                              EnterShop(game);
                              engine::Date day = round.date;
-                             const Events events = MeetEvents(game, 12, day);
-                             EXPECT_LT(events.fewestCoins, 0) << "no fine took the coins below zero";
+                             EXPECT_LT(MeetEvents(game, 12, day), 0) << "no fine took the coins below zero";
                          }});
     }
     // The card guess of seed 3, played by hand.
@@ -288,7 +281,7 @@ std::vector<Case> HandPlayed() {
                      .play = [](Driver& game, const Case&) {
                          EnterShop(game);
                          game.Until("UIHuoDongEvent/TalkView", kSpecialEventSeconds + 10);
-                         GuessCards(game, Card::Three);
+                         GuessCards(game, Card::Triple);
                          EXPECT_GT(Coins(game), 100);
                          OpensAgain(game, {}, "after the card guess");
                      }});
@@ -361,11 +354,14 @@ std::vector<Case> RandomlyPlayed() {
         std::string_view start;
         engine::Date date;
         std::vector<std::pair<std::string, std::string>> prefs;
+        engine::Vec2 size = engine::kDesignSize;
     };
+    // The tallest screen, on which the random taps once left fewer than no coins.
+    constexpr engine::Vec2 kTall{720, 1680};
     const std::vector<Start> starts{
-        {"", {2025, 1, 30}, {}},        {"settled", {2025, 12, 30}, kFewCoins},
-        {"hens", {2025, 2, 27}, {}},    {"built", {2024, 12, 31}, {}},
-        {"settled", {2025, 4, 29}, {}}, {"hens", {2024, 2, 28}, kFewCoins},
+        {"", {2025, 1, 30}, {}, kTall},        {"settled", {2025, 12, 30}, kFewCoins},
+        {"hens", {2025, 2, 27}, {}},           {"built", {2024, 12, 31}, {}},
+        {"settled", {2025, 4, 29}, {}, kTall}, {"hens", {2024, 2, 28}, kFewCoins},
     };
     std::vector<Case> cases;
     const int count =
@@ -378,6 +374,7 @@ std::vector<Case> RandomlyPlayed() {
                          .seed = seed,
                          .date = start.date,
                          .prefs = start.prefs,
+                         .size = start.size,
                          .play = RandomPlay(4, 240, 120)});
     }
     return cases;
