@@ -391,7 +391,7 @@ TEST_P(SaveByPlay, OpensAgainAfterwards) {
 const auto kCaseName = [](const testing::TestParamInfo<Case>& info) { return info.param.name; };
 
 INSTANTIATE_TEST_SUITE_P(ByHand, SaveByPlay, testing::ValuesIn(HandPlayed()), kCaseName);
-INSTANTIATE_TEST_SUITE_P(Random, SaveByPlay, testing::ValuesIn(RandomlyPlayed()), kCaseName);
+INSTANTIATE_TEST_SUITE_P(Seeds, SaveByPlay, testing::ValuesIn(RandomlyPlayed()), kCaseName);
 
 }  // namespace
 }  // namespace playtest
