@@ -329,8 +329,21 @@ std::vector<Case> HandPlayed() {
                  EXPECT_NE(game.Pref(SaveKey::kSignInFlags), "1_0|2_0|3_0") << "nothing was signed for";
              }});
     }
-    // A newcomer who quits during the tutorial, at moments all through it, and comes back the next day.
-    for (const double seconds : {2.0, 8.0, 20.0, 40.0, 75.0, 120.0, 200.0}) {
+    // A device whose clock is set back a month, and then on to a century's end that has no leap day.
+    cases.push_back(
+        {.name = "ClockSetBackAndOn", .start = "hens", .play = [](Driver& game, const Case&) {
+             EnterShop(game);
+             for (const engine::Date day :
+                  {engine::Date{2025, 5, 1}, engine::Date{2100, 2, 28}, engine::Date{2100, 3, 1}}) {
+                 autoplay::Player(game).Play(120);
+                 if (!OpensAgain(game, day, fmt::format("on {}-{}-{}", day.year, day.month, day.day))) {
+                     return;
+                 }
+             }
+         }});
+    // A newcomer who quits during the tutorial, at moments all through it, and just after it, and comes back
+    // the next day. The sensible player is through it in about 100 s.
+    for (const double seconds : {2.0, 8.0, 20.0, 40.0, 60.0, 75.0, 90.0, 120.0}) {
         cases.push_back({.name = fmt::format("TutorialCutShortAt{}s", seconds),
                          .date = {2025, 5, 31},
                          .play = [seconds](Driver& game, const Case& round) {
