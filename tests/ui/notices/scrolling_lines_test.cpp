@@ -2,20 +2,24 @@
 #include <gmock/gmock.h>
 
 #include <optional>
-#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "data/config/constants.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "playtest/driver.h"
 #include "playtest/starts.h"
+#include "ui/screen_boxes.h"
 
 namespace OrvModel {
 namespace {
 
+using screen_boxes::Holds;
+using screen_boxes::kScreens;
+using screen_boxes::Overlap;
+using screen_boxes::Screen;
+using screen_boxes::TextBox;
 using testing::AllOf;
 using testing::Ge;
 using testing::Le;
@@ -102,23 +106,6 @@ struct Plate {
     engine::Box text;
 };
 
-/// Where the characters of a line lie: the rows that its layout sets, down to the letters that hang below the
-/// last one.
-engine::Box TextBox(const engine::SceneObject& line) {
-    constexpr float kDescent = 0.12F;
-    const engine::Text& label = *line.Get<engine::Text>();
-    const engine::TextLayout& layout = label.Layout();
-    const engine::Box local = line.LocalBox();
-    const engine::Vec2 room = local.Size();
-    const float left = (room.x - layout.extent.x) * label.format.align.x;
-    const float top = layout.extent.y + (room.y - layout.extent.y) * label.format.align.y;
-    const engine::Box screen = engine::ScreenBox(line);
-    const engine::Vec2 scale = screen.Size() / room;
-    const engine::Vec2 low{left, top - layout.extent.y - layout.size * kDescent};
-    const engine::Vec2 high{left + layout.extent.x, top};
-    return {screen.min + low * scale, screen.min + high * scale};
-}
-
 std::vector<Plate> RunningPlates(const playtest::Driver& game) {
     std::vector<Plate> plates;
     for (int index = 0; index < kLines; ++index) {
@@ -129,10 +116,6 @@ std::vector<Plate> RunningPlates(const playtest::Driver& game) {
         }
     }
     return plates;
-}
-
-bool Holds(const engine::Box& outer, const engine::Box& inner) {
-    return outer.Contains(inner.min) && outer.Contains(inner.max);
 }
 
 /// Watches every frame and keeps the first thing wrong with the plates.
@@ -173,7 +156,7 @@ private:
                 fault_ = fmt::format("at {:.2f} s \"{}\" runs twice", second, one.words);
             }
             for (std::size_t other = first + 1; other < plates.size() && !fault_; ++other) {
-                if (!one.plate.Intersection(plates[other].plate).IsEmpty()) {
+                if (Overlap(one.plate, plates[other].plate)) {
                     fault_ = fmt::format("at {:.2f} s the plates of \"{}\" and \"{}\" overlap", second,
                                          one.words, plates[other].words);
                 }
@@ -186,17 +169,6 @@ private:
     std::multiset<std::string> shown_;
     std::multiset<std::string> runs_;
 };
-
-struct Screen {
-    engine::Vec2 size;
-
-    /// Names the test.
-    friend void PrintTo(const Screen& screen, std::ostream* out) {
-        *out << screen.size.x << "x" << screen.size.y;
-    }
-};
-
-constexpr std::array kScreens{Screen{{720, 1280}}, Screen{{720, 1680}}, Screen{{1080, 1920}}};
 
 class ScrollingPlates : public testing::TestWithParam<Screen> {};
 
