@@ -1,5 +1,6 @@
 #include "shop/counter/gu_ke_mode.h"
 
+#include <algorithm>
 #include <array>
 #include <glm/geometric.hpp>
 #include <string>
@@ -35,6 +36,8 @@ constexpr std::array<engine::Vec2, BuildMode::kSlots> kStandAside{{
     {-0.2F, -2.1F},
     {-2.6F, -2.6F},
 }};
+/// How long changing sides takes, at the start of a walk.
+constexpr float kSideStepSeconds = 0.6F;
 /// The customers' own scale, which the step aside is divided by.
 constexpr float kCustomerScale = 0.3F;
 
@@ -89,7 +92,9 @@ void GuKeMode::SetLook(std::size_t look) {
 void GuKeMode::StepAside(engine::Vec2 worldUnits, float seconds) {
     engine::StopTweens(*figure_);
     const engine::Vec2 local = worldUnits / kCustomerScale;
-    engine::Tween::MoveLocalX(*figure_, local.x, seconds).Play();
+    // Those who move up change sides with their neighbours; done at once, they pass each other while still a
+    // place apart, and walk up the rest of the way clear of one another.
+    engine::Tween::MoveLocalX(*figure_, local.x, std::min(seconds, kSideStepSeconds)).Play();
     engine::Tween::MoveLocalY(*figure_, local.y, seconds).Play();
 }
 
