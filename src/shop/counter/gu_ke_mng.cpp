@@ -70,6 +70,7 @@ void GuKeMng::CreateGuKe() {
     customer.Owner().SetPosition(PathV3List.at(kEntry));
     customer.Owner().SetLocalScale(kCustomerScale);
     customer.Owner().SetLayer(Layer::Untappable);
+    customer.SetLook(ChooseLook(customer));
     customer.isWoMan = look == kWomanTemplate;
     customer.GuKeOnlyId = GuKeOnlyId++;
     customer.MenuGaiLv = MenuGaiLv;
@@ -80,6 +81,26 @@ void GuKeMng::CreateGuKe() {
     *vacancy = &customer;
     const auto slot = static_cast<std::size_t>(vacancy - queue.LineUpDic.begin());
     customer.MoveTarget(queue.LinePosList[slot], BuildMode::LinePosTimeList[slot], slot != 0);
+}
+
+std::size_t GuKeMng::ChooseLook(const GuKeMode& customer) {
+    const std::string& kind = customer.Owner().Name();
+    std::vector<int> wearers(customer.LookCount(), 0);
+    for (const auto& [id, other] : GuKeModeDic) {
+        if (other && &*other != &customer && other->Owner().Name() == kind) {
+            ++wearers.at(other->Look());
+        }
+    }
+    std::size_t& next = m_nextLook[kind];
+    std::size_t chosen = next % wearers.size();
+    for (std::size_t step = 1; step < wearers.size(); ++step) {
+        const std::size_t candidate = (next + step) % wearers.size();
+        if (wearers[candidate] < wearers[chosen]) {
+            chosen = candidate;
+        }
+    }
+    next = chosen + 1;
+    return chosen;
 }
 
 void GuKeMng::OverBuyIng(bool isOkTask) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "data/config/constants.h"
@@ -39,8 +41,14 @@ public:
     void OverBuyIng(bool isOkTask);
 
 private:
+    /// The look for a customer of that template: one that the fewest of those in the shop wear, so that a
+    /// queue rarely shows two alike. It draws on no chance, so that a seeded run stays the same.
+    std::size_t ChooseLook(const GuKeMode& customer);
+
     float m_jianGeJinKeTime = 2;  ///< The seconds between two rolls for a customer.
     float m_runTime = 0;
+    /// Of each template, by its name: the look to prefer among equals next time.
+    std::map<std::string, std::size_t, std::less<>> m_nextLook;
 };
 
 }  // namespace OrvModel

@@ -1,7 +1,9 @@
 #include "shop/counter/gu_ke_mode.h"
 
+#include <algorithm>
 #include <array>
 #include <glm/geometric.hpp>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,25 +23,36 @@ constexpr int kOrderMilliseconds = 2000;
 constexpr int kFarewellMilliseconds = 200;
 constexpr int kLingerMilliseconds = 1100;
 constexpr float kWalkOutSeconds = 4.5F;
-/// How far to the side of its slot each customer stands, in world units, slot 0 first. Everyone in the queue
-/// steps a little aside of the one in front, as people in a line do, so that every face shows; the slots
-/// themselves are only half a unit apart.
-constexpr std::array<float, BuildMode::kSlots> kStepAside{0, 1.15F, -1.15F, 0, 1.15F, -1.15F};
+/// Where each customer stands, in world units from its slot, slot 0 first. The slots lie only half a unit
+/// apart, straight down from the counter, while a customer is over four units tall, so the line zigzags: each
+/// one stands beside the one in front, and far enough behind the one before that, that no hair or shoulder
+/// comes over a face in front. The head stands a little left of the counter's middle, clear of the coins on
+/// its right and under the bubble.
+constexpr std::array<engine::Vec2, BuildMode::kSlots> kStandAside{{
+    {-0.2F, 0},
+    {-2.6F, 0.1F},
+    {-0.2F, -0.8F},
+    {-2.6F, -1.2F},
+    {-0.2F, -2.1F},
+    {-2.6F, -2.6F},
+}};
+/// How long changing sides takes, at the start of a walk.
+constexpr float kSideStepSeconds = 0.6F;
 /// The customers' own scale, which the step aside is divided by.
 constexpr float kCustomerScale = 0.3F;
 
 /// The step aside of the slot at `position`; none for a place that is no slot.
-float StepAsideAt(const GuKeMng& manager, engine::Vec3 position) {
+engine::Vec2 StepAsideAt(const GuKeMng& manager, engine::Vec3 position) {
     if (!manager.CurBuildMode) {
-        return 0;
+        return engine::Vec2(0);
     }
     const auto& slots = manager.CurBuildMode->LinePosList;
     for (std::size_t slot = 0; slot < slots.size(); ++slot) {
         if (glm::distance(slots[slot], position) < 0.01F) {
-            return kStepAside.at(slot);
+            return kStandAside.at(slot);
         }
     }
-    return 0;
+    return engine::Vec2(0);
 }
 
 struct CustomerClips {
@@ -58,18 +71,37 @@ constexpr CustomerClips ClipsOf(bool isWoman) {
 
 void GuKeMode::OnCreate() {
     figure_ = Owner().Find("figure");
-    modeAnimation = figure_->Get<engine::Rig>();
+    for (engine::SceneObject& look : figure_->Children()) {
+        looks_.push_back(look.Get<engine::Rig>());
+    }
+    SetLook(0);
 }
 
-void GuKeMode::StepAside(float worldUnits, float seconds) {
+void GuKeMode::SetLook(std::size_t look) {
+    const std::string playing = modeAnimation ? modeAnimation->Animation() : std::string();
+    look_ = look % looks_.size();
+    for (std::size_t index = 0; index < looks_.size(); ++index) {
+        looks_[index]->Owner().SetActive(index == look_);
+    }
+    modeAnimation = looks_[look_];
+    if (!playing.empty()) {
+        modeAnimation->Play(playing);
+    }
+}
+
+void GuKeMode::StepAside(engine::Vec2 worldUnits, float seconds) {
     engine::StopTweens(*figure_);
-    engine::Tween::MoveLocalX(*figure_, worldUnits / kCustomerScale, seconds).Play();
+    const engine::Vec2 local = worldUnits / kCustomerScale;
+    // Those who move up change sides with their neighbours; done at once, they pass each other while still a
+    // place apart, and walk up the rest of the way clear of one another.
+    engine::Tween::MoveLocalX(*figure_, local.x, std::min(seconds, kSideStepSeconds)).Play();
+    engine::Tween::MoveLocalY(*figure_, local.y, seconds).Play();
 }
 
 void GuKeMode::MoveTarget(engine::Vec3 nextPos, float time, bool type) {
     engine::StopTweens(Owner());
     modeAnimation->Play(ClipsOf(isWoMan).walk);
-    StepAside(CurGuKeMen ? StepAsideAt(*CurGuKeMen, nextPos) : 0, time);
+    StepAside(CurGuKeMen ? StepAsideAt(*CurGuKeMen, nextPos) : engine::Vec2(0), time);
     engine::Tween::Move(Owner(), nextPos, time)
         .OnComplete([this, type] { type ? StandType() : StartHatch(); })
         .Play();
@@ -130,7 +162,7 @@ OrvVoid GuKeMode::GoToHome(int time, bool isOk) {
     modeAnimation->Play(isOk ? ClipsOf(isWoMan).carry : ClipsOf(isWoMan).walk);
     const std::vector<engine::Vec3>& path = CurGuKeMen->PathV3List;
     std::vector wayOut{path.at(GuKeMng::kCounter), path.at(GuKeMng::kCorner), path.at(GuKeMng::kExit)};
-    StepAside(0, kWalkOutSeconds / 3);
+    StepAside(engine::Vec2(0), kWalkOutSeconds / 3);
     engine::Tween::Path(Owner(), std::move(wayOut), kWalkOutSeconds)
         .Eased(engine::Ease::Linear)
         .OnComplete([this] { ReturnToPool(); })

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
 #include "core/async/orv_void.h"
 #include "engine/rig/rig.h"
 #include "shop/scene/pooled_actor.h"
@@ -34,6 +37,12 @@ public:
     void EndOndes() { ReturnToPool(); }
     const engine::Rig& Figure() const { return *modeAnimation; }
 
+    /// How the customer is dressed: one of the template's looks, which differ in the colours of hair and
+    /// clothes. A pooled copy keeps it until it is given another.
+    std::size_t Look() const { return look_; }
+    std::size_t LookCount() const { return looks_.size(); }
+    void SetLook(std::size_t look);
+
 private:
     void OnCreate() override;
 
@@ -42,11 +51,14 @@ private:
     int ChooseDish() const;
     OrvVoid GoToHome(int time, bool isOk);
 
-    /// Moves the drawn figure, not the customer, to the side of its place.
-    void StepAside(float worldUnits, float seconds);
+    /// Moves the drawn figure, not the customer, aside of its place.
+    void StepAside(engine::Vec2 worldUnits, float seconds);
 
-    /// The child that carries the customer's rig.
+    /// The child that carries the customer's looks, each a rig of its own.
     engine::ObjectHandle figure_;
+    std::vector<engine::Handle<engine::Rig>> looks_;
+    std::size_t look_ = 0;
+    /// The rig of the look shown.
     engine::Handle<engine::Rig> modeAnimation;
 };
 

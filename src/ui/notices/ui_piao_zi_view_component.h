@@ -16,8 +16,9 @@ public:
 
     void Awake();
 
-    /// Runs the text on a free line, in a random colour and size, on the free lane nearest to a random
-    /// height. Without a free line it is dropped.
+    /// Runs the text on a free line, in a random colour and size, on a plate that holds all its rows, in the
+    /// lane nearest to a random height that the lines before have run clear of. Without a free line it is
+    /// dropped, and so is a text that is running already.
     void PiaoZiEvent(const std::string& text);
     /// Frees a line.
     static void HitPiaoZi(const engine::ObjectHandle& line) { line->SetActive(false); }

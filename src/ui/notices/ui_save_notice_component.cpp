@@ -5,6 +5,7 @@
 #include "data/save/save_store.h"
 #include "engine/device/preferences.h"
 #include "engine/engine.h"
+#include "ui/framework/views.h"
 
 namespace OrvModel {
 namespace {
@@ -25,6 +26,23 @@ void UISaveNoticeComponent::Awake() {
     BindButton(damagedObj, "bg/ouGameBtn", engine::RequestQuit);
     damagedObj->SetActive(false);
     unsavedObj->SetActive(false);
+    m_bannerOffset = unsavedObj->GetRect()->offset;
+}
+
+void UISaveNoticeComponent::PlaceBanner() {
+    engine::ObjectHandle motto;
+    if (const Ref<UI> title = Game::Scene().GetComponent<UIComponent>()->Get(UIType::UILogin);
+        title && title->SceneObject->IsActiveInScene()) {
+        motto = title->SceneObject->FindNearest("motto");
+    }
+    // Both views' canvases cover the screen alike, so one's place is the other's. Centred on the motto's
+    // lower edge, it covers neither the logo above nor the words of the motto, only the ribbon's tails.
+    if (motto && motto->IsActiveInScene()) {
+        const engine::Box box = motto->LocalBox();
+        unsavedObj->SetPosition(motto->LocalToWorld({box.At({0.5F, 0}), 0}));
+    } else {
+        unsavedObj->GetRect()->offset = m_bannerOffset;
+    }
 }
 
 void UISaveNoticeComponent::Update() {
@@ -38,6 +56,7 @@ void UISaveNoticeComponent::Update() {
         unsavedObj->SetActive(unsaved);
     }
     if (unsaved) {
+        PlaceBanner();
         const char* text = SaveStore::IsDamaged() ? kDamagedBanner : kFailingBanner;
         if (unsavedTxt->text != text) {
             unsavedTxt->text = text;

@@ -21,12 +21,17 @@ public:
     bool ShowDamage();
 
 private:
+    /// Below the shop's coin total; on the title, where that would cover the logo, over the motto under it.
+    void PlaceBanner();
+
     engine::ObjectHandle damagedObj;
     TextHandle keyTxt;
     TextHandle folderTxt;
     engine::ObjectHandle unsavedObj;
     TextHandle unsavedTxt;
 
+    /// Its place in the shop, from the top of the screen.
+    engine::Vec2 m_bannerOffset{0};
     /// The panel has been opened for the damage of this run.
     bool m_isToldOfDamage = false;
 };

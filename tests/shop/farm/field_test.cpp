@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,17 @@ TEST_F(ShopTest, AnEggChangedBySpellThreeIsSavedAndStartsItsClockAfresh) {
 struct CoopCase {
     int belowCapacity;  ///< How many fewer than the capacity the field holds; negative for more.
     bool sells;
+
+    /// Names the test.
+    friend void PrintTo(const CoopCase& coop, std::ostream* out) {
+        if (coop.belowCapacity > 0) {
+            *out << coop.belowCapacity << " below capacity";
+        } else if (coop.belowCapacity == 0) {
+            *out << "at capacity";
+        } else {
+            *out << -coop.belowCapacity << " over capacity";
+        }
+    }
 };
 
 class FullCoop : public ShopTest, public testing::WithParamInterface<CoopCase> {};

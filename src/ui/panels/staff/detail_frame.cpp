@@ -20,6 +20,9 @@ void DetailFrame::Show(const engine::ObjectHandle& part) {
 
 void DetailFrame::Hide() {
     SetShown(yg_jxqKuangBtnObj, false);
+    if (onHidden) {
+        onHidden();
+    }
 }
 
 }  // namespace OrvModel

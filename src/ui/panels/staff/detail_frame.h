@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "ui/framework/wiring.h"
 
 namespace OrvModel {
@@ -17,6 +19,10 @@ public:
     /// Opens it on one of the two parts.
     void Show(const engine::ObjectHandle& part);
     void Hide();
+    bool IsShown() const { return OrvModel::IsShown(yg_jxqKuangBtnObj); }
+
+    /// Runs after every hide.
+    std::function<void()> onHidden;
 
 private:
     ButtonHandle yg_jxqKuangBtnObj;

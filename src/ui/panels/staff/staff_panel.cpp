@@ -23,9 +23,15 @@ StaffPanel::StaffPanel(MainViewShell& shell, const engine::ObjectHandle& panel)
       frame_(panel),
       henPage_(shell, panel, frame_,
                {.onMoved = [this] { OnHenMoved(); }, .onSold = [this] { InitYuanGongCK(0); }}),
-      hens_(yg_oneScrollViewObj, std::bind_front(&HenPage::OpenXQJiYuanGongView, &henPage_)),
+      hens_(yg_oneScrollViewObj,
+            [this](const Record<Chicken>& chicken, int up, int weiId) {
+                henPage_.OpenXQJiYuanGongView(chicken, up, weiId);
+                ShowLessonMarks();
+            }),
       workerPage_(shell, frame_, [this] { workers_.InitPuGong(); }),
       workers_(yg_twoScrollViewObj, std::bind_front(&WorkerPage::OpenXQJiPuGongView, &workerPage_)) {
+    m_upMark = frame_.HenPart()->Find("upMark");
+    frame_.onHidden = [this] { ShowLessonMarks(); };
     BindButton(panel, "closeBtn", [this] { ClosePuGongView(); });
     shell.AddCoinText(panel->Find<engine::Text>("globBg/InfoGlobTxt"));
 }
@@ -41,7 +47,7 @@ void StaffPanel::ClickYuanGong(bool isScy, int weiId) {
     } else {
         workers_.InitPuGong();
     }
-    xsyd_jiYuanGongBg->SetActive(isScy && IsTutorialWaitingForHen());
+    ShowLessonMarks();
 }
 
 void StaffPanel::OpenPuGongViewEvent() {
@@ -76,12 +82,19 @@ void StaffPanel::OnHenMoved() {
         InitYuanGongCK(0);
         return;
     }
-    xsyd_jiYuanGongBg->SetActive(false);
     shell_.HideNestDimmer();
     shell_.HideNestPointer();
     panel_->SetActive(false);
     m_sxydIsClose = true;
+    ShowLessonMarks();
     RequestTalk(TutorialTalk::FirstHenPlaced);
+}
+
+void StaffPanel::ShowLessonMarks() {
+    const bool isWaiting = IsTutorialWaitingForHen() && yg_oneScrollViewObj->IsActive();
+    const bool isPageOpen = frame_.IsShown() && frame_.HenPart()->IsActive();
+    xsyd_jiYuanGongBg->SetActive(isWaiting && !isPageOpen);
+    m_upMark->SetActive(isWaiting && isPageOpen && frame_.HenPart()->Find("upBtn")->IsActive());
 }
 
 bool StaffPanel::IsTutorialWaitingForHen() const {

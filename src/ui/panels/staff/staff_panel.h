@@ -35,11 +35,16 @@ private:
     void InitYuanGongCK(int weiId);
     void OnHenMoved();
     bool IsTutorialWaitingForHen() const;
+    /// While the tutorial waits for a hen: the hand over the first row, or, once her page is open, over the
+    /// button that puts her to work.
+    void ShowLessonMarks();
 
     MainViewShell& shell_;
     engine::ObjectHandle panel_;
     /// The tutorial's hand over the first hen.
     engine::ObjectHandle xsyd_jiYuanGongBg;
+    /// The tutorial's hand over her page's button.
+    engine::ObjectHandle m_upMark;
     ButtonHandle yg_closeBgBtn;
     ButtonHandle yg_scyBtn;
     ImageHandle yg_scyBg;
