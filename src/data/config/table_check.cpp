@@ -18,6 +18,7 @@ namespace OrvModel {
 namespace {
 
 constexpr int kMerchantLines = 13;
+constexpr int kWorkerKinds = 5;
 constexpr int kDecorationRowsPerBuilding = 20;
 
 /// Walks the tables in the order in which the references between them run, and throws at the first fault.
@@ -29,7 +30,7 @@ public:
         EveryTableIsThere();
         Constants();
         Ids<Menu>(1, kRecipeCount);
-        Ids<Staff>(1, BuildingId::Street);
+        Ids<Staff>(1, kWorkerKinds);
         Ids<Merchanttalk>(1, kMerchantLines);
         Ids<Maintask>(1, ConstantInt(ConstantId::LastMainTask));
         Ids<ChickenShop>(1, ConstantInt(ConstantId::BoxCount));
