@@ -5,6 +5,7 @@
 #include "core/components/entity.h"
 #include "core/time/timer_component.h"
 #include "data/config/config_component.h"
+#include "data/config/table_check.h"
 #include "data/save/save_check.h"
 #include "data/save/saved_values.h"
 #include "engine/assets/properties.h"
@@ -22,6 +23,18 @@ namespace OrvModel {
 namespace {
 
 constexpr int kFramesPerSecond = 60;
+
+/// Whether the tables are whole; when not, the reason is logged. A shop without them would be empty, and
+/// would save itself so.
+bool TablesAreWhole() {
+    try {
+        CheckTables(*Game::Scene().GetComponent<ConfigComponent>());
+        return true;
+    } catch (...) {
+        engine::LogException(std::current_exception());
+        return false;
+    }
+}
 
 /// The order matters: each may use those before it as it awakens, and they are disposed in the same order.
 void AddServices(Scene& scene) {
@@ -60,6 +73,11 @@ OrvVoid Init::StartAsync() {
     Owner().KeepAcrossLoads();
     Game::EventSystem().Add(DLLType::Model, ProgramModule());
     AddServices(Game::Scene());
+    if (!TablesAreWhole()) {
+        engine::WriteLog(engine::LogLevel::Error, "the game cannot start without its tables");
+        engine::RequestQuit();
+        co_return;
+    }
     if (!AssetBundleServerUrl.empty()) {
         GlobalConfigComponent::Instance()->GlobalProto =
             GlobalProto{.AssetBundleServerUrl = AssetBundleServerUrl};

@@ -4,8 +4,12 @@
 #include <cstdlib>
 #include <optional>
 #include <random>
+#include <stdexcept>
+#include <string>
 
 #include "app/launch.h"
+#include "app/table_preflight.h"
+#include "data/config/table_error.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/sprite.h"
 #include "engine/base/errors.h"
@@ -41,6 +45,29 @@ void Complain(std::string_view message) {
     fmt::print(stderr, "dravel: {}\n", message);
 }
 
+/// An error and its causes in one line, for standard error.
+std::string OneLine(std::string described) {
+    constexpr std::string_view kCause = "\n  caused by: ";
+    for (std::size_t at = described.find(kCause); at != std::string::npos; at = described.find(kCause, at)) {
+        described.replace(at, kCause.size(), ": ");
+    }
+    return described;
+}
+
+/// A folder's name that is given must name something: an empty one would quietly mean the default.
+std::string NotEmpty(const std::string& name) {
+    return name.empty() ? "the folder's name is empty" : "";
+}
+
+engine::Vec2 ParseWindowSize(const std::string& text) {
+    const engine::Vec2 size = platform::ParseScreenSize(text);
+    if (size.x < platform::kSmallestWindow.x || size.y < platform::kSmallestWindow.y) {
+        throw std::invalid_argument(fmt::format("{} is smaller than the least the game lays out, {}x{}", text,
+                                                platform::kSmallestWindow.x, platform::kSmallestWindow.y));
+    }
+    return size;
+}
+
 engine::Engine StartEngine(engine::EngineSettings settings) {
     try {
         return engine::Engine(std::move(settings));
@@ -51,6 +78,8 @@ engine::Engine StartEngine(engine::EngineSettings settings) {
 
 void Play(const Options& options) {
     const std::string assetFolder = platform::FindAssetFolder(options.assetFolder);
+    // Before anything is opened or written: without its tables the game would show an empty shop and save it.
+    OrvModel::CheckTablesBeforeStart(assetFolder);
     const auto font = std::make_shared<platform::Font>();
     platform::Window window(options.size, font);
 
@@ -85,11 +114,13 @@ int main(int argc, char** argv) {
     CLI::App app("Dravel: raise hens, hatch chicks and run a fried-chicken shop.", "dravel");
     app.add_option("--save-dir", options.saveFolder,
                    "Where the save and the log are kept (default: your data folder)")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(NotEmpty);
     app.add_option("--assets", options.assetFolder, "The game's assets (default: found from the executable)")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(NotEmpty);
     app.add_option_function<std::string>(
-           "--size", [&](const std::string& text) { options.size = platform::ParseScreenSize(text); },
+           "--size", [&](const std::string& text) { options.size = ParseWindowSize(text); },
            "The window's size (default: fits the desktop)")
         ->type_name("WxH");
     try {
@@ -107,6 +138,11 @@ int main(int argc, char** argv) {
     } catch (const SaveError& error) {
         Complain(error.what());
         platform::ShowErrorBox(error.what());
+    } catch (const OrvModel::TableError&) {
+        // Likely after an edit of the tables, which shows in a window whoever started the game.
+        const std::string described = engine::Describe(std::current_exception());
+        Complain(OneLine(described));
+        platform::ShowErrorBox(described);
     } catch (...) {
         Complain(engine::Describe(std::current_exception()));
     }

@@ -1,11 +1,17 @@
 #include "app/launch.h"
+
+#include <filesystem>
+
 #include "core/components/entity.h"
 #include "core/define.h"
 #include "core/time/timer_component.h"
 #include "core/type_name.h"
+#include "engine/device/preferences.h"
 #include "resources/download/global_config_component.h"
 #include "shop/unit/unit_factory.h"
 #include "support/engine_test.h"
+#include "ui/framework/ui_component.h"
+#include "ui/framework/ui_type.h"
 
 namespace OrvModel {
 namespace {
@@ -58,6 +64,22 @@ TEST_F(InitTest, TheRootSceneAndTheLevelGetTheirComponentsInOrder) {
     EXPECT_THAT(ComponentsOf(*UnitFactory::Create(kShopUnitId)),
                 testing::ElementsAre("AnimatorComponent", "MoveComponent", "TurnComponent",
                                      "UnitPathComponent", "GameModeComponent"));
+}
+
+TEST_F(InitTest, ABrokenTableStopsTheStartAndTheFirstErrorNamesIt) {
+    const support::TempDir copy;
+    std::filesystem::copy(support::ShippedAssets(), copy.Path(), std::filesystem::copy_options::recursive);
+    std::filesystem::remove(copy.Path() / "Bundles/Independent/Menu.jsonl");
+    settings.assetFolder = copy.Path().string();
+    RestartEngine();
+    Launch(*run);
+    RunSeconds(1);
+    EXPECT_TRUE(run->WantsToQuit());
+    const std::vector<std::string> errors = log.TakeErrors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_THAT(errors.front(), testing::HasSubstr("the Menu table ("));
+    EXPECT_FALSE(Game::Scene().GetComponent<UIComponent>()->Get(UIType::UILogin));
+    EXPECT_FALSE(engine::GetPreferences().Has("kov_zhaJi_set"));
 }
 
 }  // namespace

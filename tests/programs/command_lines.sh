@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# command_lines.sh DRAVEL PLAYTEST: what the two programs say, and how they exit, as a shell sees them.
+# command_lines.sh DRAVEL PLAYTEST ASSETS: what the two programs say, and how they exit, as a shell sees them.
 set -uo pipefail
 dravel=$1
 playtest=$2
+assets=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -27,6 +28,11 @@ refuses() {
 "$dravel" --help >out 2>err && [[ $(grep -cE -- '--(save-dir|assets|size) ' out) == 3 ]] || fail "--help"
 refuses 2 --colour "$dravel" --colour
 refuses 2 "not a size" "$dravel" --size 540
+refuses 2 "smaller than the least the game lays out, 180x320" "$dravel" --size 90x90
+refuses 2 "smaller than the least" "$dravel" --size 180x319
+refuses 2 "--save-dir: the folder's name is empty" "$dravel" --save-dir ""
+refuses 2 "--assets: the folder's name is empty" "$dravel" --assets ""
+[[ ! -e data/dravel ]] || fail "a refused option touched the default save folder"
 refuses 1 "assets are not in" "$dravel" --assets "$work"
 refuses 1 "no display" env SDL_VIDEODRIVER=x11 "$dravel"
 
@@ -48,6 +54,26 @@ for sql in "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores V
     refuses 1 "not laid out as a saved game" "$dravel" --save-dir other
     [[ $(listing other) == "$before" ]] || fail "the folder of $sql was changed"
 done
+
+# A broken table stops the start before the save folder is touched, and says which table and file it is.
+printf 'wait 1\n' | "$playtest" --save-dir saved - >/dev/null 2>&1 || fail "making a save"
+snapshot() { (cd saved && find . -type f -printf '%p %s\n' -exec sha1sum {} \; | sort); }
+snapshot >saved.before
+# broken TABLE PATTERN: the copy of the assets in "broken" stops the start with a message that matches.
+broken() {
+    refuses 1 "^dravel: the $1 table (broken/Bundles/Independent/$1.jsonl) $2" "$dravel" --save-dir saved --assets broken
+    snapshot | cmp -s saved.before - || fail "the save folder changed with a broken $1 table"
+    refuses 1 "the $1 table" "$dravel" --save-dir new --assets broken
+    [[ ! -e new ]] || fail "a broken $1 table made a save folder"
+    rm -rf broken
+}
+table=broken/Bundles/Independent
+cp -r "$assets" broken && rm $table/Menu.jsonl
+broken Menu "is missing"
+cp -r "$assets" broken && sed -i '3s/.*/{"Id": 3, "Name": "a line cut sho/' $table/Chicken.jsonl
+broken Chicken "cannot be read: parser json fail: {\"Id\": 3, \"Name\": \"a line cut sho: "
+cp -r "$assets" broken && sed -i 's/"ChickId": [0-9]*/"ChickId": 99/' $table/Egg.jsonl
+broken Egg "has record 1001 whose ChickId names Chick 99, which the Chick table lacks"
 
 # Without a sound device it warns once and runs, holds its save against a second copy, and obeys a signal.
 SDL_AUDIODRIVER=none "$dravel" --size 180x320 2>running &

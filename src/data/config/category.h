@@ -31,9 +31,10 @@ public:
     std::vector<ConfigPtr> GetAll() const;
     /// The record with this id, or null.
     ConfigPtr TryGet(int type) const;
+    /// The name of the record type, which is also the table's name in the "Config" template.
+    virtual std::string_view Kind() const = 0;
 
 private:
-    virtual std::string_view Kind() const = 0;
     virtual ConfigPtr ParseRecord(std::string_view line) const = 0;
 
     tsl::ordered_map<std::int64_t, ConfigPtr> dict;

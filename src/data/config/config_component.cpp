@@ -1,10 +1,13 @@
 #include "data/config/config_component.h"
 
+#include <exception>
 #include <stdexcept>
+#include <utility>
 
 #include "core/components/entity.h"
 #include "core/errors.h"
 #include "core/type_name.h"
+#include "data/config/table_error.h"
 
 namespace OrvModel {
 
@@ -16,8 +19,17 @@ void ConfigComponent::Load() {
         const std::shared_ptr<ACategory> table = tableClass.CreateInstance();
         if (!table)
             throw InvalidCastError("class: " + tableClass.Name + " not inherit from ACategory");
-        table->BeginInit();
-        table->EndInit();
+        try {
+            table->BeginInit();
+            table->EndInit();
+        } catch (const std::exception&) {
+            TableError error = UnreadableTable(table->Kind());
+            // A missing file says all there is to say; what the template's loader made of it names
+            // whichever table happened to be asked for first.
+            if (error.Kind() != table->Kind())
+                throw error;
+            std::throw_with_nested(std::move(error));
+        }
         allConfig[table->ConfigType()] = table;
     }
 }

@@ -15,7 +15,8 @@ namespace OrvModel {
 class ConfigComponent : public Component {
 public:
     void Awake() { Load(); }
-    /// Reads every table anew. A table that fails ends the loading; those before it stay.
+    /// Reads every table anew. A table that fails ends the loading with a `TableError`; those before it
+    /// stay.
     void Load();
 
     // These three throw when there is no table of the type.

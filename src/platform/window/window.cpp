@@ -19,7 +19,6 @@ namespace {
 
 using engine::Vec2;
 
-constexpr glm::ivec2 kSmallestWindow{180, 320};
 /// Leaves room for the title bar.
 constexpr float kShareOfDesktop = 0.9F;
 constexpr float kIconSide = 256;

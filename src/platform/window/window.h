@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <glm/vec2.hpp>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,9 @@ class Engine;
 }
 
 namespace platform {
+
+/// The least that the game lays out; the window cannot be made smaller.
+inline constexpr glm::ivec2 kSmallestWindow{180, 320};
 
 /// The game's window and its frame loop, for one run. It stays hidden until `Run`, so a start that fails
 /// shows nothing.

@@ -6,9 +6,11 @@
 namespace OrvModel {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StrEq;
 
 template <class Matcher>
@@ -61,11 +63,26 @@ TEST_F(ConfigLoading, WhatIsAbsentIsFalseAndNamesItselfOnUse) {
 TEST_F(ConfigLoading, ABadLineIsQuotedAndEndsTheLoading) {
     for (const std::string line : {" {\"Id\": 1}\r", "{\"Id\": 2", "{\"Id\": 2, \"Price\": \"3\"}"}) {
         LoadTables({{"Chick", "{\"Id\": 1}"}, {"Egg", "{\"Id\": 1}\n" + line}});
-        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("parser json fail: " + line)));
+        EXPECT_THAT(log.TakeErrors(),
+                    ElementsAre(AllOf(HasSubstr("the Egg table (" + (files.Path() / "Egg.jsonl").string() +
+                                                ") cannot be read"),
+                                      HasSubstr("parser json fail: " + line))));
         EXPECT_TRUE(GetConfig<Chick>(1));
         EXPECT_EQ(Tables().GetCategory(typeid(Egg)), nullptr);
         EXPECT_EQ(Tables().GetCategory(typeid(Menu)), nullptr);
     }
+}
+
+TEST_F(ConfigLoading, AMissingFileIsNamedWithItsOwnTableAndNoOther) {
+    files.Write("Chick.jsonl", R"({"Id": 1})");
+    files.Write("Bundles/Independent/Config.json", R"({"ReferenceCollector": {"data": [
+                    {"key": "Chick", "text": "Chick"}, {"key": "Menu", "text": "Menu"}]}})");
+    RestartEngine();
+    StartCore();
+    Game::Scene().AddComponent<ConfigComponent>();
+    const std::string menu = (files.Path() / "Menu.jsonl").string();
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(AllOf(HasSubstr("the Menu table (" + menu + ") is missing"),
+                                                    Not(HasSubstr("Chick")))));
 }
 
 TEST_F(ConfigLoading, AReloadReplacesTheRecordsAndOldOnesStayUsable) {
