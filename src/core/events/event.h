@@ -52,13 +52,7 @@ public:
 
     explicit EventProxy(Action action) : action(std::move(action)) {}
 
-    void Handle(Arguments arguments) override {
-        // The list is away while it is in use, in case the callback raises the event again.
-        std::vector<Argument> list = std::move(param);
-        list.assign(arguments.begin(), arguments.end());
-        action(list);
-        param = std::move(list);
-    }
+    void Handle(Arguments arguments) override;
 
 private:
     Action action;

@@ -2,43 +2,36 @@
 
 #include "engine/base/log.h"
 
-#include <algorithm>
-
 namespace OrvModel {
-namespace {
-
-constexpr std::size_t kBuckets = 512;
-
-}  // namespace
-
-NamedEvents::NamedEvents() : buckets_(kBuckets) {}
 
 void NamedEvents::Add(EventName name, std::shared_ptr<IEvent> handler) {
     Entry* entry = Find(name);
     if (entry == nullptr) {
         Entry*& bucket = buckets_[name.Hash() % kBuckets];
-        entry = bucket = &entries_.emplace_back(Entry{name.Hash(), std::string(name.Text()), {}, bucket});
+        entry = bucket = &entries_.emplace_back(
+            Entry{.handlers = {}, .name = std::string(name.Text()), .hash = name.Hash(), .next = bucket});
     }
     entry->handlers.push_back(handler.get());
     handlers_.push_back(std::move(handler));
 }
 
 void NamedEvents::Clear() {
-    std::ranges::fill(buckets_, nullptr);
+    buckets_.fill(nullptr);
     entries_.clear();
     handlers_.clear();
 }
 
-void NamedEvents::Raise(const EventName& name, Arguments arguments) const {
-    const Entry* entry = Find(name);
-    if (entry == nullptr) {
-        return;
+void NamedEvents::RaiseByText(const EventName& name, Arguments arguments) const {
+    if (const Entry* entry = Find(name)) {
+        RunHandlers(*entry, arguments);
     }
-    // By index: a handler may register another.
-    for (std::size_t i = 0; i < entry->handlers.size(); ++i) {
-        if (IEvent* handler = entry->handlers[i]) {
-            engine::Guarded([&] { handler->Handle(arguments); });
-        }
+}
+
+void NamedEvents::Handle(IEvent& handler, Arguments arguments) {
+    try {
+        handler.Handle(arguments);
+    } catch (...) {
+        engine::LogException(std::current_exception());
     }
 }
 
@@ -55,7 +48,7 @@ bool NamedEvents::Entry::IsNamed(const EventName& other) {
     if (text.size() != name.size()) {
         return false;
     }
-    // A constant's text never changes where it lies, so the same place means the same name.
+    // The same place and length mean the same text.
     if (other.IsConstant() && text.data() == constantText) {
         return true;
     }

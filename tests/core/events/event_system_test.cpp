@@ -180,6 +180,31 @@ TEST_F(EventSystemTest, ANameIsFoundByItsTextAndNotOnlyByItsHash) {
     EXPECT_THAT(TakeTrace(), ElementsAre("other", "one"));
 }
 
+TEST_F(EventSystemTest, AHandlerMayRaiseFurtherEventsAndAddHandlersToTheListThatRuns) {
+    constexpr EventName kOuter("Outer");
+    EventSystem& events = Game::EventSystem();
+    const auto note = [](std::string text) {
+        return std::make_shared<EventProxy>([text](const auto&) { Trace().push_back(text); });
+    };
+    int raised = 0;
+    events.RegisterEvent(kOuter, std::make_shared<EventProxy>([&](const auto&) {
+                             Trace().push_back("outer " + std::to_string(++raised));
+                             events.Run(EventIdType::UpdateMoneyEvent, raised);
+                             // Enough to move the list while it runs.
+                             for (int i = 0; i < 3 && raised == 1; ++i) {
+                                 events.RegisterEvent(kOuter, note("added"));
+                             }
+                         }));
+    events.RegisterEvent(kOuter, note("second"));
+
+    // The added handlers run last in the same raise, and a name found before is found again.
+    events.Run(kOuter);
+    events.Run(kOuter);
+    EXPECT_THAT(TakeTrace(),
+                ElementsAre("outer 1", "money 1", "class 1", "second", "added", "added", "added", "outer 2",
+                            "money 2", "class 2", "second", "added", "added", "added"));
+}
+
 TEST_F(EventSystemTest, HandlerFindsItsTargetAnewEachTime) {
     Game::EventSystem().Run(EventIdType::PiaoZiEvent, "hello");
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("not there")));
