@@ -31,6 +31,6 @@ function(dravel_tests folder)
     endif()
     add_executable(${folder}_tests ${sources})
     target_link_libraries(${folder}_tests PRIVATE ${ARGN} dravel_test_support GTest::gmock_main)
-    gtest_discover_tests(${folder}_tests TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST
+    gtest_discover_tests(${folder}_tests TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
                          DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
 endfunction()

@@ -11,6 +11,7 @@
 #include "engine/scene/camera.h"
 #include "shop/layer.h"
 #include "shop/shop_test.h"
+#include "support/param_name.h"
 
 namespace OrvModel {
 namespace {
@@ -98,7 +99,7 @@ TEST_P(OrderCheck, CatchesExactlyWhatItCountedAndCompletes) {
         << "each chick that reached the kitchen left the save";
 }
 
-INSTANTIATE_TEST_SUITE_P(Recipes, OrderCheck, testing::ValuesIn(kChecks));
+INSTANTIATE_TEST_SUITE_P(Recipes, OrderCheck, testing::ValuesIn(kChecks), support::PrintedName());
 
 TEST_F(ShopTest, APaidDishLeavesItsPriceAndTipOnTheCounterAndAFifthInThePiggyBank) {
     Open({{1}, {1}});

@@ -13,6 +13,7 @@
 #include "engine/scene/camera.h"
 #include "shop/counter/gu_ke_mode.h"
 #include "shop/shop_test.h"
+#include "support/param_name.h"
 #include "ui/screen_boxes.h"
 
 namespace OrvModel {
@@ -129,7 +130,8 @@ TEST_P(QueueFaces, EveryWaitingFaceShowsWholeWithNoCustomerBubbleOrCoinOverIt) {
     EXPECT_EQ(game.TakeErrors(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, QueueFaces, testing::ValuesIn(screen_boxes::kScreens));
+INSTANTIATE_TEST_SUITE_P(Screens, QueueFaces, testing::ValuesIn(screen_boxes::kScreens),
+                         support::PrintedName());
 
 }  // namespace
 }  // namespace OrvModel

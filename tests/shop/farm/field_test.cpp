@@ -7,6 +7,7 @@
 #include "data/save/collections.h"
 #include "data/save/ids.h"
 #include "shop/shop_test.h"
+#include "support/param_name.h"
 
 namespace OrvModel {
 namespace {
@@ -112,7 +113,8 @@ TEST_P(FullCoop, MakesRoomBeforeALay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Capacities, FullCoop,
-                         testing::Values(CoopCase{1, false}, CoopCase{0, true}, CoopCase{-2, true}));
+                         testing::Values(CoopCase{1, false}, CoopCase{0, true}, CoopCase{-2, true}),
+                         support::PrintedName());
 
 }  // namespace
 }  // namespace OrvModel

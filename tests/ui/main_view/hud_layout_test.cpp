@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "playtest/driver.h"
 #include "playtest/starts.h"
+#include "support/param_name.h"
 #include "ui/screen_boxes.h"
 
 namespace OrvModel {
@@ -108,7 +109,7 @@ TEST_P(HudLayout, TheBannerOfADamagedSaveLeavesTheTitlesLogoAndMottoInView) {
     EXPECT_EQ(game.TakeErrors(), 1) << "the damage itself";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, HudLayout, testing::ValuesIn(Looks()));
+INSTANTIATE_TEST_SUITE_P(Screens, HudLayout, testing::ValuesIn(Looks()), support::PrintedName());
 
 }  // namespace
 }  // namespace OrvModel

@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "playtest/driver.h"
 #include "playtest/starts.h"
+#include "support/param_name.h"
 #include "ui/screen_boxes.h"
 
 namespace OrvModel {
@@ -213,7 +214,7 @@ TEST_P(ScrollingPlates, AFullFieldsOwnLinesEachSitWholeOnAPlateOfItsOwn) {
     EXPECT_EQ(game.TakeErrors(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ScrollingPlates, testing::ValuesIn(kScreens));
+INSTANTIATE_TEST_SUITE_P(Screens, ScrollingPlates, testing::ValuesIn(kScreens), support::PrintedName());
 
 }  // namespace
 }  // namespace OrvModel

@@ -7,6 +7,7 @@
 
 #include "engine/ui/canvas.h"
 #include "playtest/driver.h"
+#include "support/param_name.h"
 #include "ui/screen_boxes.h"
 
 namespace OrvModel {
@@ -107,7 +108,7 @@ TEST_P(TutorialHands, PointAtWhatTheLinesAskForAndLeaveItsWordsInView) {
     EXPECT_FALSE(game.Shown("UIGame/YuanGongView/YinDaoUI") || game.Shown("UIGame/YuanGongView/one/upMark"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, TutorialHands, testing::ValuesIn(kScreens));
+INSTANTIATE_TEST_SUITE_P(Screens, TutorialHands, testing::ValuesIn(kScreens), support::PrintedName());
 
 }  // namespace
 }  // namespace OrvModel
