@@ -12,6 +12,7 @@
 #include "core/type_name.h"
 #include "engine/base/log.h"
 #include "net/config/error_code.h"
+#include "net/config/rpc_exception.h"
 #include "net/dispatch/i_message_dispatcher.h"
 #include "net/dispatch/opcode_type_component.h"
 #include "net/framing/memory_stream.h"
@@ -195,6 +196,14 @@ void Session::PendingCall::Complete(std::shared_ptr<IResponse> response) const {
     }
 }
 
+void Session::PendingCall::Refuse(const IResponse& response) const {
+    source.TrySetException(RpcException(
+        ErrorCode::ERR_RpcWrongResponse,
+        fmt::format("the answer to {0} is {1}, not {2}", FullTypeName(std::type_index(*requestType)),
+                    FullTypeName(std::type_index(typeid(response))),
+                    FullTypeName(std::type_index(*responseType)))));
+}
+
 std::int32_t Session::NextRpcId() {
     // Wraps as a 32-bit counter does, through the negative ids; 0 means no call.
     auto next = static_cast<std::int32_t>(static_cast<std::uint32_t>(RpcId) + 1U);
@@ -212,6 +221,7 @@ OrvTask<std::shared_ptr<IResponse>> Session::StartCall(IRequest& request, const 
     // Made where it stays: each copy of a source costs a count of its producers.
     PendingCall& call = requestCallback.Emplace(rpcId);
     call.requestType = &typeid(request);
+    call.responseType = request.ResponseType();
     call.throwOnError = throwOnError;
     OrvTask<std::shared_ptr<IResponse>> task = call.source.Task();
     if (token != nullptr) {
@@ -295,6 +305,11 @@ void Session::Run(MemoryStream& memoryStream) {
         std::optional<PendingCall> call = requestCallback.Take(response->RpcId);
         if (!call) {
             throw InvalidOperationError("not found rpc, response message: " + message->Dump());
+        }
+        if (call->responseType != nullptr && typeid(*response) != *call->responseType) {
+            // The call is over either way: its caller must never take this for its answer.
+            call->Refuse(*response);
+            return;
         }
         // The decoded object is the opcode's prototype, which the next response would overwrite.
         call->Complete(std::static_pointer_cast<IResponse>(message->Clone()));
