@@ -156,6 +156,8 @@ std::uint16_t WService::ListeningPort() const {
 }
 
 void WService::Update() {
+    // A connection that used up its reads in the last round reads on in this one.
+    poller->ready.NextRound();
     // Readers that stop again while this walks wait for the next update.
     resumingRecvChannels.swap(resumeRecvChannels);
     for (const std::int64_t id : resumingRecvChannels) {
@@ -337,9 +339,8 @@ void Handshake(const std::shared_ptr<WService::Listener>& listener, const std::s
             timeout.handshake_timeout = kHandshakeTimeout;
             timeout.idle_timeout = websocket::stream_base::none();
             io->ws.set_option(timeout);
-            io->ws.control_callback(
-                [raw = io.get()](websocket::frame_type, beast::string_view) { raw->heard = true; });
-            io->ws.read_message_max(0);
+            WatchControlFrames(io);
+            io->ws.read_message_max(WChannel::kMaxMessageSize + 1);
             io->ws.binary(true);
             beast::get_lowest_layer(io->ws).socket().set_option(asio::ip::tcp::no_delay(true));
             io->ws.async_accept(*request, [listener, io, request](const ErrorCodeValue& handshake) {
