@@ -277,10 +277,41 @@ def test_our_client_refuses_a_masked_frame_from_a_server():
     assert answer is not None and answer[0] == 0x8 and close_code(answer[1]) == 1002, answer
 
 
+def test_an_upgrade_that_brings_a_body_is_refused_unread():
+    port = peerlib.free_port()
+    body = b"b" * (1 << 20)
+    request = (f"GET / HTTP/1.1\r\nHost: 127.0.0.1:{port}\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+               "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n"
+               f"Content-Length: {len(body)}\r\n\r\n").encode()
+    with EchoPeer("ws", f"http://127.0.0.1:{port}/") as peer, GoodClient(port) as good:
+        start = peerlib.resident_megabytes(peer.process.pid)
+        held = []
+        refused = 0
+        for _ in range(300):
+            connection = socket.create_connection(("127.0.0.1", port), timeout=10)
+            held.append(connection)
+            try:
+                connection.sendall(request + body)
+            except OSError:
+                pass  # Refused while it sent.
+        grown = peerlib.resident_megabytes(peer.process.pid) - start
+        for connection in held:
+            try:
+                refused += connection.recv(12).startswith(b"HTTP/1.1 400")
+            except OSError:
+                refused += 1
+            connection.close()
+        assert refused == len(held), refused
+        assert grown < memory_limit(peer.process.pid), f"grew {grown:.0f} MB"
+    assert good.failure is None, good.failure
+    assert good.worst < 1.0, f"the good client waited {good.worst:.2f} s"
+
+
 if __name__ == "__main__":
     peerlib.run([test_pings_from_a_peer_that_never_reads_count_against_its_limit,
                  test_one_peers_control_frames_or_empty_fragments_hold_up_no_one,
                  test_what_came_before_a_close_is_answered_first,
                  test_frames_that_break_the_rules_are_refused_at_once,
                  test_our_client_keeps_its_deadline_and_limit_against_a_server_that_only_pings,
-                 test_our_client_refuses_a_masked_frame_from_a_server])
+                 test_our_client_refuses_a_masked_frame_from_a_server,
+                 test_an_upgrade_that_brings_a_body_is_refused_unread])

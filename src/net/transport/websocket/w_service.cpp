@@ -32,6 +32,8 @@ using ErrorCodeValue = boost::system::error_code;
 constexpr int kBacklog = 1000;
 constexpr auto kAcceptRetry = std::chrono::milliseconds(100);
 constexpr auto kHandshakeTimeout = std::chrono::seconds(5);
+/// The most that an upgrade request may bring: its headers.
+constexpr std::size_t kMostRequestBytes = 8 * 1024;
 /// An accepted peer silent this long is pinged, and one silent for twice as long is dropped. One timer of
 /// the service checks them all: a timer per connection would be set anew by every read.
 constexpr auto kIdleCheck = std::chrono::seconds(150);
@@ -306,23 +308,31 @@ void AcceptNext(const std::shared_ptr<WService::Listener>& listener) {
 }
 
 void Handshake(const std::shared_ptr<WService::Listener>& listener, const std::shared_ptr<WChannel::Io>& io) {
-    auto buffer = std::make_shared<beast::flat_buffer>();
-    auto request = std::make_shared<http::request<http::string_body>>();
+    // An upgrade is headers only: what a connection may make us hold before its handshake is done is
+    // bounded by the header limit, and a request that announces a body is refused unread.
+    auto buffer = std::make_shared<beast::flat_buffer>(kMostRequestBytes);
+    auto parser = std::make_shared<http::request_parser<http::empty_body>>();
+    parser->header_limit(kMostRequestBytes);
     beast::get_lowest_layer(io->ws).expires_after(kHandshakeTimeout);
-    http::async_read(
-        beast::get_lowest_layer(io->ws), *buffer, *request,
-        [listener, io, buffer, request](const ErrorCodeValue& error, std::size_t) {
+    http::async_read_header(
+        beast::get_lowest_layer(io->ws), *buffer, *parser,
+        [listener, io, buffer, parser](const ErrorCodeValue& error, std::size_t) {
             if (error) {
                 Log::Error("websocket request error {0}", error.message());
+                ErrorCodeValue ignored;
+                beast::get_lowest_layer(io->ws).socket().close(ignored);
                 return;
             }
+            auto request = std::make_shared<http::request<http::empty_body>>(parser->release());
+            const bool hasBody = parser->chunked() || parser->content_length().value_or(0) > 0;
             const std::string target(request->target());
             ErrorCodeValue unknown;
             const asio::ip::address local =
                 beast::get_lowest_layer(io->ws).socket().local_endpoint(unknown).address();
-            if (!websocket::is_upgrade(*request) || unknown || !listener->Serves(local, target)) {
+            if (!websocket::is_upgrade(*request) || hasBody || unknown || !listener->Serves(local, target)) {
                 auto response = std::make_shared<http::response<http::string_body>>(
-                    websocket::is_upgrade(*request) ? http::status::not_found : http::status::bad_request,
+                    websocket::is_upgrade(*request) && !hasBody ? http::status::not_found
+                                                                : http::status::bad_request,
                     request->version());
                 response->set(http::field::connection, "close");
                 response->prepare_payload();
