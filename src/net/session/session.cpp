@@ -18,6 +18,7 @@
 #include "net/framing/memory_stream.h"
 #include "net/framing/packet.h"
 #include "net/messages/error_response.h"
+#include "net/messages/logged_text.h"
 #include "net/messages/message_packer.h"
 #include "net/messages/opcodes.h"
 #include "net/session/network_component.h"
@@ -148,7 +149,7 @@ void Session::Send(std::uint16_t opcode, const IProtoMessage& message) {
 
 void Session::SendAlive(NetworkComponent& network, std::uint16_t opcode, const IProtoMessage& message) {
     if (OpcodeHelper::IsNeedDebugLogMessage(opcode) && !OpcodeHelper::IsClientHotfixMessage(opcode)) {
-        Log::Info(message.Dump());
+        Log::Info(Shortened(message.Dump()));
     }
     opcodeBytes[0] = static_cast<std::uint8_t>(opcode);
     opcodeBytes[1] = static_cast<std::uint8_t>(opcode >> 8);
@@ -279,7 +280,7 @@ void Session::Run(MemoryStream& memoryStream) {
                            : known.prototype,
                 memoryStream);
             if (OpcodeHelper::IsNeedDebugLogMessage(opcode)) {
-                Log::Info(message->Dump());
+                Log::Info(Shortened(message->Dump()));
             }
         }
     } catch (const std::exception& error) {
@@ -304,7 +305,7 @@ void Session::Run(MemoryStream& memoryStream) {
         const auto* response = static_cast<const IResponse*>(message.get());
         std::optional<PendingCall> call = requestCallback.Take(response->RpcId);
         if (!call) {
-            throw InvalidOperationError("not found rpc, response message: " + message->Dump());
+            throw InvalidOperationError("not found rpc, response message: " + Shortened(message->Dump()));
         }
         if (call->responseType != nullptr && typeid(*response) != *call->responseType) {
             // The call is over either way: its caller must never take this for its answer.

@@ -6,6 +6,7 @@ Everything runs on loopback and is bounded in bytes and in time.
 
 import base64
 import hashlib
+import resource
 import socket
 import subprocess
 import sys
@@ -307,6 +308,26 @@ def test_an_upgrade_that_brings_a_body_is_refused_unread():
     assert good.worst < 1.0, f"the good client waited {good.worst:.2f} s"
 
 
+def test_running_out_of_descriptors_is_said_once():
+    port = peerlib.free_port()
+    limit = lambda: resource.setrlimit(resource.RLIMIT_NOFILE, (64, 64))  # noqa: E731
+    process = subprocess.Popen([sys.argv[1], "ws", f"http://127.0.0.1:{port}/"], stdin=subprocess.PIPE,
+                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, preexec_fn=limit)
+    try:
+        assert process.stdout.readline().decode().strip() == "listening"
+        # Past the peer's descriptors, the rest wait in its backlog and every retry fails alike.
+        held = [socket.create_connection(("127.0.0.1", port), timeout=10) for _ in range(100)]
+        time.sleep(2)
+        out = process.communicate(timeout=20)[0].decode(errors="replace")
+        for connection in held:
+            connection.close()
+    finally:
+        if process.poll() is None:
+            process.kill()
+    said = [line for line in out.splitlines() if "accept error" in line]
+    assert 1 <= len(said) <= 2, said[:5] + [f"... {len(said)} lines"]
+
+
 if __name__ == "__main__":
     peerlib.run([test_pings_from_a_peer_that_never_reads_count_against_its_limit,
                  test_one_peers_control_frames_or_empty_fragments_hold_up_no_one,
@@ -314,4 +335,5 @@ if __name__ == "__main__":
                  test_frames_that_break_the_rules_are_refused_at_once,
                  test_our_client_keeps_its_deadline_and_limit_against_a_server_that_only_pings,
                  test_our_client_refuses_a_masked_frame_from_a_server,
-                 test_an_upgrade_that_brings_a_body_is_refused_unread])
+                 test_an_upgrade_that_brings_a_body_is_refused_unread,
+                 test_running_out_of_descriptors_is_said_once])

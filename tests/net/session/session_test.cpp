@@ -402,6 +402,29 @@ TEST_F(SessionCallTest, LogsMessagesButNeverAPasswordOrAPing) {
     EXPECT_THAT(lines, testing::Each(testing::Not(testing::HasSubstr("R2C_Ping"))));
 }
 
+// A message was logged whole: one answer of 64 KiB made 2.37 MB of log.
+TEST_F(SessionCallTest, ALoggedMessageIsCutToABoundedLength) {
+    const Ref<Session> session = ConnectToRawPeer();
+    C2G_EnterMap request;
+    Outcome outcome;
+    Await(session->Call(request), &outcome);
+    G2C_EnterMap answer;
+    answer.RpcId = request.RpcId;
+    for (int i = 0; i < 32000; ++i) {
+        answer.Units.push_back(std::make_unique<UnitInfo>());
+    }
+    const Bytes packet = Packet(OuterOpcode::G2C_EnterMap, answer);
+    ASSERT_LE(packet.size(), 65537U);
+    peer.Send(packet);
+    ASSERT_TRUE(Pump([&] { return outcome.done; }));
+    ASSERT_TRUE(outcome.response);
+    EXPECT_EQ(std::static_pointer_cast<G2C_EnterMap>(outcome.response)->Units.size(), 32000U);
+    const std::vector<std::string> lines = log.Lines();
+    EXPECT_THAT(lines, testing::Contains(testing::AllOf(testing::HasSubstr("<G2C_EnterMap>"),
+                                                        testing::HasSubstr("more bytes left out"))));
+    EXPECT_THAT(lines, testing::Each(testing::SizeIs(testing::Lt(600U))));
+}
+
 TEST_F(SessionCallTest, SendsAMessageWithoutAnOpcodeUnderOpcodeZero) {
     const Ref<Session> session = ConnectToRawPeer();
     G2C_Test listed;

@@ -84,6 +84,17 @@ struct WService::Listener {
     std::string prefix;
     /// Null once the service is gone.
     WService* owner = nullptr;
+    /// The last accept error, said once however often it comes again, and how often it came since.
+    std::string acceptError;
+    std::size_t acceptErrorRepeats = 0;
+
+    /// Says how often the last error came again, once something else happens.
+    void SayRepeats() {
+        if (acceptErrorRepeats > 0) {
+            Log::Error("websocket accept error {0}: {1} more times", acceptError, acceptErrorRepeats);
+        }
+        acceptErrorRepeats = 0;
+    }
 };
 
 namespace {
@@ -293,7 +304,14 @@ void AcceptNext(const std::shared_ptr<WService::Listener>& listener) {
                 return;
             }
             if (error) {
-                Log::Error("websocket accept error {0}", error.message());
+                // Out of descriptors, this comes back at every retry.
+                if (error.message() == listener->acceptError) {
+                    ++listener->acceptErrorRepeats;
+                } else {
+                    listener->SayRepeats();
+                    listener->acceptError = error.message();
+                    Log::Error("websocket accept error {0}", listener->acceptError);
+                }
                 listener->retry.expires_after(kAcceptRetry);
                 listener->retry.async_wait([listener](const ErrorCodeValue& waited) {
                     if (!waited) {
@@ -302,6 +320,8 @@ void AcceptNext(const std::shared_ptr<WService::Listener>& listener) {
                 });
                 return;
             }
+            listener->SayRepeats();
+            listener->acceptError.clear();
             Handshake(listener, io);
             AcceptNext(listener);
         });
