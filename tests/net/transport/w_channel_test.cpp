@@ -139,6 +139,19 @@ TEST_F(WChannelTest, ReportsAPeersCloseOnceAndNothingAfterItsOwnDisposal) {
                             std::pair<std::string, int>("server", ErrorCode::ERR_WebsocketPeerReset)));
 }
 
+// A channel disposed while its address was being resolved used to connect and complete its handshake.
+TEST_F(WChannelTest, AChannelDisposedWhileConnectingStopsThere) {
+    for (const std::string& url : {address, fmt::format("ws://localhost:{}/", server->ListeningPort())}) {
+        Connect(url)->Dispose();
+        PumpFor(0.3, [&] {
+            server->Update();
+            client->Update();
+        });
+        EXPECT_THAT(accepted, testing::IsEmpty()) << url;
+        EXPECT_THAT(errors, testing::IsEmpty()) << url;
+    }
+}
+
 // A connection that failed before the caller had the channel used to go unreported.
 TEST_F(WChannelTest, AConnectThatFailsAtOnceIsStillReported) {
     for (const char* url : {"not a url", "wss://127.0.0.1:1/", "ws://127.0.0.1:1/"}) {

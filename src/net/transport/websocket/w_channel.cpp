@@ -325,12 +325,20 @@ void WChannel::ConnectAsync(const std::string& url) {
         parts.host, std::to_string(parts.port),
         [io = io, report, parts, resolver](const ErrorCodeValue& error,
                                            const asio::ip::tcp::resolver::results_type& found) {
+            if (io->closing) {
+                return;  // Disposed meanwhile.
+            }
             if (error) {
                 report(1, error.message());
                 return;
             }
             beast::get_lowest_layer(io->ws).async_connect(
                 found, [io, report, parts](const ErrorCodeValue& connected, const asio::ip::tcp::endpoint&) {
+                    if (io->closing) {
+                        ErrorCodeValue ignored;
+                        beast::get_lowest_layer(io->ws).socket().close(ignored);
+                        return;
+                    }
                     if (connected) {
                         report(1, connected.message());
                         return;
