@@ -29,7 +29,6 @@ using ErrorCodeValue = boost::system::error_code;
 
 /// Room for the longest message and one byte more, so that a longer one is seen and refused.
 constexpr std::size_t kRecvCapacity = WChannel::kMaxMessageSize + 1;
-constexpr std::size_t kSendCapacity = 65535;
 constexpr auto kCloseTimeout = std::chrono::seconds(5);
 /// What one channel delivers in a frame before its reader waits for the next: a peer that sends faster than
 /// the main thread handles is slowed, and holds no frame for long.
@@ -215,8 +214,8 @@ WChannel::WChannel(std::shared_ptr<Io> accepted, WService& service)
     : AChannel(service, ChannelType::Accept),
       service_(&service),
       io(std::move(accepted)),
-      memoryStream(service.MemoryStreamManager.GetStream("message", kSendCapacity)),
-      recvStream(service.MemoryStreamManager.GetStream("message", kRecvCapacity)),
+      memoryStream(service.MemoryStreamManager.GetStream("message", kQuietStreamCapacity)),
+      recvStream(service.MemoryStreamManager.GetStream("message", kQuietStreamCapacity)),
       isConnected(true) {
     io->opened = true;
 }
@@ -225,8 +224,8 @@ WChannel::WChannel(WService& service)
     : AChannel(service, ChannelType::Connect),
       service_(&service),
       io(Io::Make(service.Context(), service.Ready())),
-      memoryStream(service.MemoryStreamManager.GetStream("message", kSendCapacity)),
-      recvStream(service.MemoryStreamManager.GetStream("message", kRecvCapacity)) {
+      memoryStream(service.MemoryStreamManager.GetStream("message", kQuietStreamCapacity)),
+      recvStream(service.MemoryStreamManager.GetStream("message", kQuietStreamCapacity)) {
     Configure(io, beast::role_type::client);
     io->masks = true;
 }
@@ -445,6 +444,10 @@ void WChannel::WriteNext() {
 void WChannel::StartRecv() {
     if (!io || io->closing) {
         return;
+    }
+    if (received == recvStream->Capacity() && received < kRecvCapacity) {
+        // A long message: the stream grows as it comes, up to the room for the longest and one byte more.
+        recvStream->Reserve(std::min(received * 2, kRecvCapacity));
     }
     // The pending read holds the socket, and with it the stream: the channel may go meanwhile.
     io->ws.async_read_some(
