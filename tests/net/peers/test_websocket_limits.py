@@ -115,10 +115,10 @@ def ended_soon(connection, seconds=10):
         while time.monotonic() < deadline:
             if not connection.recv(1 << 16):
                 return True
-    except (ConnectionResetError, BrokenPipeError):
-        return True
     except TimeoutError:
         return False
+    except OSError:
+        return True
     return False
 
 
@@ -185,10 +185,18 @@ def test_what_came_before_a_close_is_answered_first():
                     answered.append(peerlib.decode(frame[1])[1][peerlib.RPC_ID])
                 if frame[0] == 0x8:
                     break
+            # Nothing after a close.
+            connection.settimeout(2)
+            try:
+                after = connection.recv(1 << 16)
+            except (TimeoutError, ConnectionResetError):
+                after = b""
             connection.close()
             assert answered == list(range(1, 1001)), (ending, len(answered))
-            # Nothing after a close.
             assert 0x8 not in frames[:-1], (ending, frames[-5:])
+            if ending == "close frame":
+                assert frames[-1] == 0x8, frames[-5:]
+            assert after == b"", (ending, after[:20])
 
 
 def test_frames_that_break_the_rules_are_refused_at_once():
@@ -247,11 +255,10 @@ def run_client_against(behave):
 
 
 def test_our_client_keeps_its_deadline_and_limit_against_a_server_that_only_pings():
-    def pings_without_end(connection, done):
-        # Its pongs are read, so that no limit ends the connection: only the client's deadline does.
-        threading.Thread(target=lambda: ended_soon(connection, 45), daemon=True).start()
-        blob = bytes([0x89, 125]) + b"p" * 125
-        blob *= 128
+    def pings_without_end(connection, done, read):
+        if read:
+            threading.Thread(target=lambda: ended_soon(connection, 45), daemon=True).start()
+        blob = (bytes([0x89, 125]) + b"p" * 125) * 8000
         deadline = time.monotonic() + 40
         try:
             while not done.is_set() and time.monotonic() < deadline:
@@ -259,9 +266,13 @@ def test_our_client_keeps_its_deadline_and_limit_against_a_server_that_only_ping
         except OSError:
             pass
 
-    client, elapsed = run_client_against(pings_without_end)
-    assert client.returncode == 1, client
-    assert elapsed < 25, f"the client ran {elapsed:.1f} s past its 20 s deadline"
+    # Unread, its pongs pass the client's limit; read, only the client's deadline ends the calls.
+    for read in (False, True):
+        client, elapsed = run_client_against(lambda connection, done: pings_without_end(connection, done, read))
+        assert client.returncode == 1, client
+        assert elapsed < 25, f"the client ran {elapsed:.1f} s past its 20 s deadline (pongs read: {read})"
+        if not read:
+            assert b"send buffer full" in client.stderr, client.stderr[-300:]
 
 
 def test_our_client_refuses_a_masked_frame_from_a_server():
