@@ -326,6 +326,11 @@ def test_running_out_of_descriptors_is_said_once():
                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT, preexec_fn=limit)
     try:
         assert process.stdout.readline().decode().strip() == "listening"
+        # A first line of log, while descriptors are left: the log is set up at its first line.
+        with peerlib.websocket_handshake(port) as first:
+            first.sendall(peerlib.client_frame(peerlib.test_request("hen", 1)))
+            head = peerlib.receive_exactly(first, 2)
+            assert peerlib.decode(peerlib.receive_exactly(first, head[1] & 0x7F))[0] == peerlib.M2C_TEST_RESPONSE
         # Past the peer's descriptors, the rest wait in its backlog and every retry fails alike.
         held = [socket.create_connection(("127.0.0.1", port), timeout=10) for _ in range(100)]
         time.sleep(2)

@@ -314,27 +314,35 @@ private:
             readsLeft_ = kReadsPerRound;
         }
         if (readsLeft_ == 0) {
-            // The pending read keeps the socket, and so this stream, until it has run.
-            queue.Defer([this, pieces, handler = std::move(handler)]() mutable {
-                ReadSome(pieces, std::move(handler));
+            // Gone meanwhile with its socket, the read is dropped: nothing waits for it.
+            queue.Defer([this, alive = owner, pieces, handler = std::move(handler)]() mutable {
+                if (!alive.expired()) {
+                    ReadSome(pieces, std::move(handler));
+                }
             });
             return;
         }
         --readsLeft_;
         auto executor = boost::asio::get_associated_executor(handler, get_executor());
-        next_.async_read_some(
-            pieces, boost::asio::bind_executor(
-                        executor, [this, handler = std::move(handler)](boost::system::error_code error,
-                                                                       std::size_t count) mutable {
-                            // Judged by the reads before this one, whose payload would have come by now.
-                            const bool tooMany = bytesWithoutPayload_ > kMostBytesWithoutPayload;
-                            bytesWithoutPayload_ += count;
-                            if (!error && tooMany) {
-                                withoutPayload_ = true;
-                                error = boost::asio::error::message_size;
-                            }
-                            std::move(handler)(error, count);
-                        }));
+        next_.async_read_some(pieces,
+                              boost::asio::bind_executor(
+                                  executor, [this, alive = owner, handler = std::move(handler)](
+                                                boost::system::error_code error, std::size_t count) mutable {
+                                      if (alive.expired()) {
+                                          // The stream has gone: the read was cancelled with it.
+                                          std::move(handler)(error, count);
+                                          return;
+                                      }
+                                      // Judged by the reads before this one, whose payload would have come by
+                                      // now.
+                                      const bool tooMany = bytesWithoutPayload_ > kMostBytesWithoutPayload;
+                                      bytesWithoutPayload_ += count;
+                                      if (!error && tooMany) {
+                                          withoutPayload_ = true;
+                                          error = boost::asio::error::message_size;
+                                      }
+                                      std::move(handler)(error, count);
+                                  }));
     }
 
     struct Waiting {
