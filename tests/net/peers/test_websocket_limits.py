@@ -149,6 +149,7 @@ def test_one_peers_control_frames_or_empty_fragments_hold_up_no_one():
             flooder.close()
             drain.join(15)
         assert good.failure is None, good.failure
+        print(f"the good client's longest wait under a ping flood: {good.worst * 1000:.1f} ms")
         assert good.worst < 1.0, f"the good client waited {good.worst:.2f} s under a ping flood"
 
         # Empty fragments without end: the channel ends, and no one waits meanwhile.
@@ -159,6 +160,7 @@ def test_one_peers_control_frames_or_empty_fragments_hold_up_no_one():
             assert cut or ended_soon(flooder), "the peer took empty fragments without end"
             flooder.close()
         assert good.failure is None, good.failure
+        print(f"the good client's longest wait under empty fragments: {good.worst * 1000:.1f} ms")
         assert good.worst < 1.0, f"the good client waited {good.worst:.2f} s under empty fragments"
         assert peer.alive()
 
