@@ -20,6 +20,7 @@
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 
 #include "core/async/one_thread_synchronization_context.h"
@@ -118,8 +119,12 @@ OrvVoid CallBoth(Ref<Session> session, std::string text, bool* finished, bool* s
         request.Request = text;
         auto asking = session->Call(request);
         const std::shared_ptr<IResponse> answer = co_await asking;
-        std::cout << "M2C_TestResponse " << std::dynamic_pointer_cast<M2C_TestResponse>(answer)->Response
-                  << std::endl;
+        // A call completes only with the class its request is answered with; checked all the same.
+        const auto echoed = std::dynamic_pointer_cast<M2C_TestResponse>(answer);
+        if (!echoed) {
+            throw std::runtime_error("the test request was not answered with an M2C_TestResponse");
+        }
+        std::cout << "M2C_TestResponse " << echoed->Response << std::endl;
         *succeeded = true;
     } catch (const std::exception& error) {
         std::cerr << "echo_peer: " << error.what() << "\n";

@@ -33,6 +33,8 @@ inline constexpr std::int32_t ERR_SocketError = 102010;
 inline constexpr std::int32_t ERR_KcpWaitSendSizeTooLarge = 102011;
 /// A channel's unsent bytes passed its service's `MaxUnsentBytes`: the peer is not reading.
 inline constexpr std::int32_t ERR_SendBufferFull = 102012;
+/// An answer came under a call's id with another class than the call's request is answered with.
+inline constexpr std::int32_t ERR_RpcWrongResponse = 102013;
 
 /// The WebSocket peer sent a close message.
 inline constexpr std::int32_t ERR_WebsocketPeerReset = 103001;

@@ -1,4 +1,5 @@
 #include "net/dispatch/message_dispatcher_component.h"
+#include "net/messages/logged_text.h"
 
 #include <exception>
 #include <utility>
@@ -44,7 +45,7 @@ void MessageDispatcherComponent::Handle(Ref<Session> session, MessageInfo&& mess
     const auto found = handlers.find(messageInfo.Opcode);
     if (found == handlers.end()) {
         Log::Error("消息没有处理: {0} {1}", messageInfo.Opcode,
-                   messageInfo.Message ? messageInfo.Message->ToString() : std::string("null"));
+                   messageInfo.Message ? Shortened(messageInfo.Message->ToString()) : std::string("null"));
         return;
     }
     // A handler may register others as it starts, or load the table anew; the ones found here run, and the

@@ -48,7 +48,11 @@ void CircularBuffer::AddLast() {
 }
 
 void CircularBuffer::RemoveFirst() {
-    bufferCache.push_back(bufferQueue.pop_front());
+    std::unique_ptr<Chunk> chunk = bufferQueue.pop_front();
+    // A few spares serve steady traffic; what a burst took beyond them is given back.
+    if (bufferCache.size() < kMostSpareChunks) {
+        bufferCache.push_back(std::move(chunk));
+    }
 }
 
 void CircularBuffer::EnsureChunk() {

@@ -20,6 +20,8 @@ class MemoryStream;
 class CircularBuffer {
 public:
     static constexpr int ChunkSize = 8192;
+    /// The most spare chunks kept; a chunk read empty beyond them is freed.
+    static constexpr std::size_t kMostSpareChunks = 4;
     using Chunk = std::array<std::uint8_t, ChunkSize>;
 
     /// Holds one empty chunk.
@@ -34,7 +36,8 @@ public:
 
     /// Appends a spare chunk, or a new one when there is none. `LastIndex` stays.
     void AddLast();
-    /// Moves the first chunk to the spares. `FirstIndex` stays.
+    /// Moves the first chunk to the spares, or frees it when `kMostSpareChunks` are spare. `FirstIndex`
+    /// stays.
     void RemoveFirst();
 
     /// The oldest chunk.

@@ -11,6 +11,12 @@ void MemoryStream::Reserve(std::size_t capacity) {
     }
 }
 
+void MemoryStream::Shrink(std::size_t capacity) {
+    if (buffer_.size() > capacity && length_ == 0) {
+        std::vector<std::uint8_t>(capacity).swap(buffer_);
+    }
+}
+
 void MemoryStream::Write(std::span<const std::uint8_t> bytes) {
     const std::size_t end = position_ + bytes.size();
     Reserve(end);
@@ -54,7 +60,7 @@ std::shared_ptr<MemoryStream> MemoryStreamManager::GetStream(const std::string& 
 }
 
 void MemoryStreamManager::Recycle(std::shared_ptr<MemoryStream> stream) {
-    if (stream) {
+    if (stream && spare_.size() < kMostSpare) {
         spare_.push_back(std::move(stream));
     }
 }

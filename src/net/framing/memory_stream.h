@@ -19,8 +19,10 @@ public:
     std::uint8_t* GetBuffer() { return buffer_.data(); }
     const std::uint8_t* GetBuffer() const { return buffer_.data(); }
     std::size_t Capacity() const { return buffer_.size(); }
-    /// Grows the array, keeping its bytes. It never shrinks.
+    /// Grows the array, keeping its bytes.
     void Reserve(std::size_t capacity);
+    /// Lets the array go down to `capacity` bytes, when it is larger and the stream is empty.
+    void Shrink(std::size_t capacity);
 
     std::size_t Length() const { return length_; }
     /// Grows the array when needed. The position stays, also past the end.
@@ -49,7 +51,8 @@ private:
     std::size_t position_ = 0;
 };
 
-/// Hands out reusable streams. A stream that goes back keeps its array for the next one that needs it.
+/// Hands out reusable streams. A stream that goes back keeps its array for the next one that needs it, up to
+/// `kMostSpare` streams.
 class MemoryStreamManager {
 public:
     /// A stream of length 0 whose array holds at least `requiredSize` bytes. The tag names the use; every
@@ -58,6 +61,10 @@ public:
     void Recycle(std::shared_ptr<MemoryStream> stream);
 
     std::size_t SpareCount() const { return spare_.size(); }
+
+    /// The most spare streams kept: past it, a stream that comes back is freed. After many connections
+    /// have closed, the pool holds no more than this.
+    static constexpr std::size_t kMostSpare = 32;
 
 private:
     std::vector<std::shared_ptr<MemoryStream>> spare_;

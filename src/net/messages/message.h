@@ -57,6 +57,9 @@ struct IMessage : IProtoMessage {};
 struct IRequest : IMessage {
     /// Ties the response to its request. `Session::Call` fills it in.
     std::int32_t RpcId = 0;
+
+    /// The class of the answer that completes a call of this request; null when any response does.
+    virtual const std::type_info* ResponseType() const { return nullptr; }
 };
 
 struct IResponse : IMessage {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <tuple>
+#include <typeinfo>
 #include <vector>
 
 #include "net/messages/proto_message.h"
@@ -13,6 +14,7 @@
 namespace OrvModel {
 
 struct C2M_TestRequest final : ProtoMessage<C2M_TestRequest, IActorLocationRequest> {
+    const std::type_info* ResponseType() const override;
     std::string Request;
 
     static constexpr auto Fields() {
@@ -29,6 +31,7 @@ struct M2C_TestResponse final : ProtoMessage<M2C_TestResponse, IActorLocationRes
 };
 
 struct Actor_TransferRequest final : ProtoMessage<Actor_TransferRequest, IActorLocationRequest> {
+    const std::type_info* ResponseType() const override;
     std::int32_t MapIndex = 0;
 
     static constexpr auto Fields() {
@@ -41,6 +44,7 @@ struct Actor_TransferResponse final : ProtoMessage<Actor_TransferResponse, IActo
 };
 
 struct C2G_EnterMap final : ProtoMessage<C2G_EnterMap, IRequest> {
+    const std::type_info* ResponseType() const override;
     static constexpr auto Fields() { return RequestFields(); }
 };
 
@@ -110,6 +114,7 @@ struct M2C_PathfindingResult final : ProtoMessage<M2C_PathfindingResult, IActorM
 };
 
 struct C2R_Ping final : ProtoMessage<C2R_Ping, IRequest> {
+    const std::type_info* ResponseType() const override;
     static constexpr auto Fields() { return RequestFields(); }
 };
 
@@ -122,6 +127,7 @@ struct G2C_Test final : ProtoMessage<G2C_Test, IMessage> {
 };
 
 struct C2M_Reload final : ProtoMessage<C2M_Reload, IRequest> {
+    const std::type_info* ResponseType() const override;
     std::string Account;
     Secret Password;
 
@@ -134,5 +140,22 @@ struct C2M_Reload final : ProtoMessage<C2M_Reload, IRequest> {
 struct M2C_Reload final : ProtoMessage<M2C_Reload, IResponse> {
     static constexpr auto Fields() { return ResponseFields(); }
 };
+
+/// Each request and the class it is answered with.
+inline const std::type_info* C2M_TestRequest::ResponseType() const {
+    return &typeid(M2C_TestResponse);
+}
+inline const std::type_info* Actor_TransferRequest::ResponseType() const {
+    return &typeid(Actor_TransferResponse);
+}
+inline const std::type_info* C2G_EnterMap::ResponseType() const {
+    return &typeid(G2C_EnterMap);
+}
+inline const std::type_info* C2R_Ping::ResponseType() const {
+    return &typeid(R2C_Ping);
+}
+inline const std::type_info* C2M_Reload::ResponseType() const {
+    return &typeid(M2C_Reload);
+}
 
 }  // namespace OrvModel

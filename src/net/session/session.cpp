@@ -12,11 +12,13 @@
 #include "core/type_name.h"
 #include "engine/base/log.h"
 #include "net/config/error_code.h"
+#include "net/config/rpc_exception.h"
 #include "net/dispatch/i_message_dispatcher.h"
 #include "net/dispatch/opcode_type_component.h"
 #include "net/framing/memory_stream.h"
 #include "net/framing/packet.h"
 #include "net/messages/error_response.h"
+#include "net/messages/logged_text.h"
 #include "net/messages/message_packer.h"
 #include "net/messages/opcodes.h"
 #include "net/session/network_component.h"
@@ -147,7 +149,7 @@ void Session::Send(std::uint16_t opcode, const IProtoMessage& message) {
 
 void Session::SendAlive(NetworkComponent& network, std::uint16_t opcode, const IProtoMessage& message) {
     if (OpcodeHelper::IsNeedDebugLogMessage(opcode) && !OpcodeHelper::IsClientHotfixMessage(opcode)) {
-        Log::Info(message.Dump());
+        Log::Info(Shortened(message.Dump()));
     }
     opcodeBytes[0] = static_cast<std::uint8_t>(opcode);
     opcodeBytes[1] = static_cast<std::uint8_t>(opcode >> 8);
@@ -195,6 +197,14 @@ void Session::PendingCall::Complete(std::shared_ptr<IResponse> response) const {
     }
 }
 
+void Session::PendingCall::Refuse(const IResponse& response) const {
+    source.TrySetException(RpcException(
+        ErrorCode::ERR_RpcWrongResponse,
+        fmt::format("the answer to {0} is {1}, not {2}", FullTypeName(std::type_index(*requestType)),
+                    FullTypeName(std::type_index(typeid(response))),
+                    FullTypeName(std::type_index(*responseType)))));
+}
+
 std::int32_t Session::NextRpcId() {
     // Wraps as a 32-bit counter does, through the negative ids; 0 means no call.
     auto next = static_cast<std::int32_t>(static_cast<std::uint32_t>(RpcId) + 1U);
@@ -212,6 +222,7 @@ OrvTask<std::shared_ptr<IResponse>> Session::StartCall(IRequest& request, const 
     // Made where it stays: each copy of a source costs a count of its producers.
     PendingCall& call = requestCallback.Emplace(rpcId);
     call.requestType = &typeid(request);
+    call.responseType = request.ResponseType();
     call.throwOnError = throwOnError;
     OrvTask<std::shared_ptr<IResponse>> task = call.source.Task();
     if (token != nullptr) {
@@ -269,7 +280,7 @@ void Session::Run(MemoryStream& memoryStream) {
                            : known.prototype,
                 memoryStream);
             if (OpcodeHelper::IsNeedDebugLogMessage(opcode)) {
-                Log::Info(message->Dump());
+                Log::Info(Shortened(message->Dump()));
             }
         }
     } catch (const std::exception& error) {
@@ -294,7 +305,12 @@ void Session::Run(MemoryStream& memoryStream) {
         const auto* response = static_cast<const IResponse*>(message.get());
         std::optional<PendingCall> call = requestCallback.Take(response->RpcId);
         if (!call) {
-            throw InvalidOperationError("not found rpc, response message: " + message->Dump());
+            throw InvalidOperationError("not found rpc, response message: " + Shortened(message->Dump()));
+        }
+        if (call->responseType != nullptr && typeid(*response) != *call->responseType) {
+            // The call is over either way: its caller must never take this for its answer.
+            call->Refuse(*response);
+            return;
         }
         // The decoded object is the opcode's prototype, which the next response would overwrite.
         call->Complete(std::static_pointer_cast<IResponse>(message->Clone()));

@@ -73,9 +73,13 @@ private:
         OrvTaskCompletionSource<std::shared_ptr<IResponse>> source;
         /// The request's class, whose name only a failure needs.
         const std::type_info* requestType = nullptr;
+        /// The class of the answer that completes it; null when any response does.
+        const std::type_info* responseType = nullptr;
         bool throwOnError = true;
 
         void Complete(std::shared_ptr<IResponse> response) const;
+        /// Fails it for an answer of another class than its request expects.
+        void Refuse(const IResponse& response) const;
     };
 
     void Run(MemoryStream& memoryStream);

@@ -1,5 +1,7 @@
 #include "net/transport/channel.h"
 
+#include <algorithm>
+
 #include "core/time/id_generater.h"
 #include "net/framing/memory_stream.h"
 #include "net/framing/packet.h"
@@ -13,6 +15,10 @@ AChannel::AChannel(AService& service, OrvModel::ChannelType channelType)
 
 void AChannel::SendMessage(std::uint16_t opcode, const IProtoMessage& message, IMessagePacker& packer) {
     MemoryStream& stream = Stream();
+    if (stream.Capacity() < kMostStreamCapacity) {
+        // Grown for the message, up to the longest packet: a longer one still fails to be written.
+        stream.Reserve(std::min(Packet::MessageIndex + message.CalculateSize(), kMostStreamCapacity));
+    }
     stream.Seek(Packet::MessageIndex);
     stream.SetLength(Packet::MessageIndex);
     packer.SerializeTo(message, stream);

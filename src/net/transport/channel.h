@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -26,6 +27,12 @@ enum class ChannelType {
 class AChannel : public ComponentWithId, public HideInHierarchy {
 public:
     AChannel(AService& service, ChannelType channelType);
+
+    /// What a channel's streams hold at first: a quiet connection keeps little, and its streams grow, up to
+    /// `kMostStreamCapacity`, when traffic comes.
+    static constexpr std::size_t kQuietStreamCapacity = 512;
+    /// The longest packet a stream is grown for.
+    static constexpr std::size_t kMostStreamCapacity = 65535;
 
     OrvModel::ChannelType ChannelType() const { return channelType_; }
     /// Null once the channel is disposed.

@@ -63,6 +63,30 @@ TEST(CircularBuffer, KeepsTheOrderOfBytesAcrossChunksAndReusesThem) {
     EXPECT_LE(buffer.ChunkCount() + buffer.SpareCount(), 5U);
 }
 
+// The spares were never trimmed: a burst's chunks stayed with the connection, and with the pool, for good.
+TEST(CircularBuffer, KeepsABoundedNumberOfSpareChunksAfterABurst) {
+    CircularBuffer buffer;
+    const std::vector<std::uint8_t> burst = Counting(40 * kChunk);
+    buffer.Write(burst);
+    std::vector<std::uint8_t> back(burst.size());
+    EXPECT_EQ(buffer.Read(back, 0, static_cast<int>(back.size())), static_cast<int>(burst.size()));
+    EXPECT_EQ(back, burst);
+    EXPECT_LE(buffer.ChunkCount() + buffer.SpareCount(), CircularBuffer::kMostSpareChunks + 1);
+}
+
+TEST(MemoryStreamManager, KeepsABoundedNumberOfSpareStreams) {
+    OrvModel::MemoryStreamManager manager;
+    std::vector<std::shared_ptr<MemoryStream>> taken;
+    for (int i = 0; i < 500; ++i) {
+        taken.push_back(manager.GetStream("message", 512));
+    }
+    for (auto& stream : taken) {
+        manager.Recycle(std::move(stream));
+    }
+    EXPECT_EQ(manager.SpareCount(), OrvModel::MemoryStreamManager::kMostSpare);
+    EXPECT_GE(manager.GetStream("message", 4096)->Capacity(), 4096U);
+}
+
 // Read empty exactly at a chunk's end, the buffer used to count the stale write index again.
 TEST(CircularBuffer, StaysEmptyAfterItIsReadEmptyAtAChunksEnd) {
     for (const bool viaLast : {false, true}) {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "net/config/error_code.h"
+#include "net/config/rpc_exception.h"
 #include "net/framing/memory_stream.h"
 #include "net/messages/message_codec.h"
 #include "net/messages/opcodes.h"
@@ -29,6 +30,7 @@ struct Outcome {
     bool done = false;
     Response response;
     std::string error;
+    std::exception_ptr failure;
 };
 
 OrvVoid Await(OrvTask<Response> task, Outcome* outcome) {
@@ -36,6 +38,7 @@ OrvVoid Await(OrvTask<Response> task, Outcome* outcome) {
         outcome->response = co_await task;
     } catch (const std::exception& error) {
         outcome->error = error.what();
+        outcome->failure = std::current_exception();
     }
     outcome->done = true;
 }
@@ -112,6 +115,52 @@ TEST_F(SessionCallTest, TheErrorOfAResponseDecidesWhetherACallFails) {
         ASSERT_TRUE(lenient.response) << error;
         EXPECT_EQ(lenient.response->Error, error);
     }
+}
+
+// An answer of another class under a call's id used to reach the caller, whose cast then failed.
+TEST_F(SessionCallTest, AnAnswerOfAnotherClassFailsTheCallAndTheSessionGoesOn) {
+    const Ref<Session> session = ConnectToRawPeer();
+    C2M_TestRequest request;
+    C2R_Ping ping;
+    Outcome strict;
+    Outcome lenient;
+    Await(session->Call(request), &strict);
+    Await(session->CallWithoutException(ping), &lenient);
+    R2C_Ping wrongForRequest;
+    wrongForRequest.RpcId = request.RpcId;
+    peer.Send(Packet(OuterOpcode::R2C_Ping, wrongForRequest));
+    M2C_TestResponse wrongForPing;
+    wrongForPing.RpcId = ping.RpcId;
+    wrongForPing.Response = "not a pong";
+    peer.Send(Packet(OuterOpcode::M2C_TestResponse, wrongForPing));
+    ASSERT_TRUE(Pump([&] { return strict.done && lenient.done; }));
+    EXPECT_FALSE(strict.response);
+    ASSERT_TRUE(strict.failure);
+    try {
+        std::rethrow_exception(strict.failure);
+    } catch (const RpcException& error) {
+        EXPECT_EQ(error.Error(), ErrorCode::ERR_RpcWrongResponse);
+        EXPECT_THAT(error.what(), testing::AllOf(testing::HasSubstr("OrvModel::C2M_TestRequest"),
+                                                 testing::HasSubstr("OrvModel::R2C_Ping"),
+                                                 testing::HasSubstr("OrvModel::M2C_TestResponse")));
+    } catch (...) {
+        ADD_FAILURE() << "not an RpcException: " << strict.error;
+    }
+    EXPECT_FALSE(lenient.response);
+    EXPECT_THAT(lenient.error, testing::AllOf(testing::HasSubstr("OrvModel::M2C_TestResponse"),
+                                              testing::HasSubstr("OrvModel::R2C_Ping")));
+    EXPECT_EQ(session->PendingCallCount(), 0U);
+
+    // The session goes on: the right answer completes the next call.
+    C2R_Ping next;
+    Outcome answered;
+    Await(session->Call(next), &answered);
+    R2C_Ping pong;
+    pong.RpcId = next.RpcId;
+    peer.Send(Packet(OuterOpcode::R2C_Ping, pong));
+    ASSERT_TRUE(Pump([&] { return answered.done; }));
+    ASSERT_TRUE(answered.response);
+    EXPECT_NE(std::dynamic_pointer_cast<R2C_Ping>(answered.response), nullptr);
 }
 
 TEST_F(SessionCallTest, AnAnswerToACancelledCallIsReportedAndDropped) {
@@ -351,6 +400,29 @@ TEST_F(SessionCallTest, LogsMessagesButNeverAPasswordOrAPing) {
     EXPECT_THAT(lines, testing::Each(testing::Not(testing::HasSubstr("hunter2"))));
     EXPECT_THAT(lines, testing::Each(testing::Not(testing::HasSubstr("C2R_Ping"))));
     EXPECT_THAT(lines, testing::Each(testing::Not(testing::HasSubstr("R2C_Ping"))));
+}
+
+// A message was logged whole: one answer of 64 KiB made 2.37 MB of log.
+TEST_F(SessionCallTest, ALoggedMessageIsCutToABoundedLength) {
+    const Ref<Session> session = ConnectToRawPeer();
+    C2G_EnterMap request;
+    Outcome outcome;
+    Await(session->Call(request), &outcome);
+    G2C_EnterMap answer;
+    answer.RpcId = request.RpcId;
+    for (int i = 0; i < 32000; ++i) {
+        answer.Units.push_back(std::make_unique<UnitInfo>());
+    }
+    const Bytes packet = Packet(OuterOpcode::G2C_EnterMap, answer);
+    ASSERT_LE(packet.size(), 65537U);
+    peer.Send(packet);
+    ASSERT_TRUE(Pump([&] { return outcome.done; }));
+    ASSERT_TRUE(outcome.response);
+    EXPECT_EQ(std::static_pointer_cast<G2C_EnterMap>(outcome.response)->Units.size(), 32000U);
+    const std::vector<std::string> lines = log.Lines();
+    EXPECT_THAT(lines, testing::Contains(testing::AllOf(testing::HasSubstr("<G2C_EnterMap>"),
+                                                        testing::HasSubstr("more bytes left out"))));
+    EXPECT_THAT(lines, testing::Each(testing::SizeIs(testing::Lt(600U))));
 }
 
 TEST_F(SessionCallTest, SendsAMessageWithoutAnOpcodeUnderOpcodeZero) {

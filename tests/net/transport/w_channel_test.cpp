@@ -104,19 +104,18 @@ TEST_F(WChannelTest, SendsWhatWasQueuedBeforeTheConnectionAsSeparateMessages) {
     EXPECT_EQ(receivedBy.back(), "client");
 }
 
-TEST_F(WChannelTest, DeliversTheLongestMessageWholeAndRefusesALongerOne) {
+// A longer one used to be sent, for the receiver to refuse. The receiver's side of it is the peer tests'.
+TEST_F(WChannelTest, DeliversTheLongestMessageWholeAndRefusesToSendALongerOne) {
     const auto channel = Connect(address);
-    // Both are sent in fragments of a few kilobytes.
     Send(*channel, Bytes(65535, 3));
     ASSERT_TRUE(Pump([&] { return received.size() == 1; }));
     EXPECT_EQ(received[0].size(), 65535U);
 
-    Send(*channel, Bytes(65536, 4));
-    ASSERT_TRUE(Pump([&] { return errors.size() == 2; }));
-    EXPECT_THAT(errors, testing::UnorderedElementsAre(
-                            std::pair<std::string, int>("server", ErrorCode::ERR_WebsocketMessageTooBig),
-                            std::pair<std::string, int>("client", ErrorCode::ERR_WebsocketPeerReset)));
-    EXPECT_EQ(received.size(), 1U);
+    EXPECT_THROW(Send(*channel, Bytes(65536, 4)), InvalidOperationError);
+    Send(*channel, Bytes(3, 5));
+    ASSERT_TRUE(Pump([&] { return received.size() == 2; }));
+    EXPECT_EQ(received[1], Bytes(3, 5));
+    EXPECT_THAT(errors, testing::IsEmpty());
 }
 
 TEST_F(WChannelTest, ReportsAPeersCloseOnceAndNothingAfterItsOwnDisposal) {
@@ -138,6 +137,19 @@ TEST_F(WChannelTest, ReportsAPeersCloseOnceAndNothingAfterItsOwnDisposal) {
     PumpFor(0.1);
     EXPECT_THAT(errors, testing::ElementsAre(
                             std::pair<std::string, int>("server", ErrorCode::ERR_WebsocketPeerReset)));
+}
+
+// A channel disposed while its address was being resolved used to connect and complete its handshake.
+TEST_F(WChannelTest, AChannelDisposedWhileConnectingStopsThere) {
+    for (const std::string& url : {address, fmt::format("ws://localhost:{}/", server->ListeningPort())}) {
+        Connect(url)->Dispose();
+        PumpFor(0.3, [&] {
+            server->Update();
+            client->Update();
+        });
+        EXPECT_THAT(accepted, testing::IsEmpty()) << url;
+        EXPECT_THAT(errors, testing::IsEmpty()) << url;
+    }
 }
 
 // A connection that failed before the caller had the channel used to go unreported.

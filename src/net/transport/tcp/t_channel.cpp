@@ -19,7 +19,6 @@ namespace OrvModel {
 namespace {
 
 namespace asio = boost::asio;
-constexpr std::size_t kStreamCapacity = 65535;
 
 bool WouldBlock(const boost::system::error_code& error) {
     return error == asio::error::would_block || error == asio::error::try_again;
@@ -38,8 +37,8 @@ TChannel::TChannel(const IPEndPoint& endPoint, TService& service)
       packetSizeLength(service.PacketSizeLength),
       service_(&service),
       io(std::make_shared<Io>(service.Thread().Context())),
-      memoryStream(service.MemoryStreamManager.GetStream("message", kStreamCapacity)),
-      recvStream(service.MemoryStreamManager.GetStream("message", kStreamCapacity)),
+      memoryStream(service.MemoryStreamManager.GetStream("message", kQuietStreamCapacity)),
+      recvStream(service.MemoryStreamManager.GetStream("message", kQuietStreamCapacity)),
       parser(std::make_unique<PacketParser>(packetSizeLength, io->recvBuffer, *recvStream)) {
     RemoteAddress = endPoint;
     io->socket.open(asio::ip::tcp::v4());
@@ -51,8 +50,8 @@ TChannel::TChannel(std::shared_ptr<Io> accepted, TService& service)
       packetSizeLength(service.PacketSizeLength),
       service_(&service),
       io(std::move(accepted)),
-      memoryStream(service.MemoryStreamManager.GetStream("message", kStreamCapacity)),
-      recvStream(service.MemoryStreamManager.GetStream("message", kStreamCapacity)),
+      memoryStream(service.MemoryStreamManager.GetStream("message", kQuietStreamCapacity)),
+      recvStream(service.MemoryStreamManager.GetStream("message", kQuietStreamCapacity)),
       parser(std::make_unique<PacketParser>(packetSizeLength, io->recvBuffer, *recvStream)),
       isConnected(true) {
     boost::system::error_code error;

@@ -8,6 +8,7 @@
 #include <openssl/rand.h>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/websocket.hpp>
 
@@ -28,7 +29,6 @@ using ErrorCodeValue = boost::system::error_code;
 
 /// Room for the longest message and one byte more, so that a longer one is seen and refused.
 constexpr std::size_t kRecvCapacity = WChannel::kMaxMessageSize + 1;
-constexpr std::size_t kSendCapacity = 65535;
 constexpr auto kCloseTimeout = std::chrono::seconds(5);
 /// What one channel delivers in a frame before its reader waits for the next: a peer that sends faster than
 /// the main thread handles is slowed, and holds no frame for long.
@@ -109,25 +109,44 @@ std::span<const std::uint8_t> NextPacket(const std::vector<std::uint8_t>& from, 
     return bytes;
 }
 
-void Configure(websocket::stream<OutboxStream>& ws, beast::role_type role) {
+void Configure(const std::shared_ptr<WChannel::Io>& io, beast::role_type role) {
+    websocket::stream<OutboxStream>& ws = io->ws;
     websocket::stream_base::timeout timeout = websocket::stream_base::timeout::suggested(role);
     timeout.handshake_timeout = kCloseTimeout;
     ws.set_option(timeout);
-    // The size is checked by the channel after every fragment, with its own error.
-    ws.read_message_max(0);
+    // The size is checked by the channel after every fragment, with its own error; a frame that would pass
+    // the room for it is refused at its header.
+    ws.read_message_max(kRecvCapacity);
     ws.binary(true);
+    WatchControlFrames(io);
 }
 
-/// Closes once, with the given reason, and then drops the connection.
+/// Closes once, with the given reason, after what was sent before, and then drops the connection.
 void Close(const std::shared_ptr<WChannel::Io>& io, websocket::close_reason reason) {
     if (io->closing) {
         return;
     }
+    if (io->opened) {
+        FrameQueued(*io);
+    }
     io->closing = true;
     if (!io->ws.is_open()) {
-        // Still connecting: the handshake's own read is pending, and there is no one to say goodbye to.
-        ErrorCodeValue ignored;
-        beast::get_lowest_layer(io->ws).socket().close(ignored);
+        // Still connecting, or the peer has gone: there is no one to say goodbye to, but what is held still
+        // leaves first, for a while.
+        auto timer = std::make_shared<asio::steady_timer>(beast::get_lowest_layer(io->ws).get_executor());
+        const auto drop = [io, timer] {
+            timer->cancel();
+            ErrorCodeValue ignored;
+            beast::get_lowest_layer(io->ws).socket().shutdown(asio::socket_base::shutdown_send, ignored);
+            beast::get_lowest_layer(io->ws).socket().close(ignored);
+        };
+        timer->expires_after(kCloseTimeout);
+        timer->async_wait([drop](const ErrorCodeValue& error) {
+            if (!error) {
+                drop();
+            }
+        });
+        io->ws.next_layer().AfterWritten(drop);
         return;
     }
     io->ws.async_close(reason, [io](const ErrorCodeValue&) {
@@ -137,6 +156,30 @@ void Close(const std::shared_ptr<WChannel::Io>& io, websocket::close_reason reas
 }
 
 }  // namespace
+
+void FrameQueued(WChannel::Io& io) {
+    std::vector<std::uint8_t>& held = io.ws.next_layer().Held();
+    while (io.queueOffset < io.queue.size()) {
+        const std::span<const std::uint8_t> packet = NextPacket(io.queue, io.queueOffset);
+        AppendFrame(held, packet, io);
+        io.written += packet.size();
+    }
+    io.queue.clear();
+    io.queueOffset = 0;
+    io.ws.next_layer().Flush();
+}
+
+void WatchControlFrames(const std::shared_ptr<WChannel::Io>& io) {
+    io->ws.control_callback([raw = io.get()](websocket::frame_type kind, beast::string_view payload) {
+        raw->heard = true;
+        raw->ws.next_layer().ControlFrameCame(payload.size());
+        if (kind == websocket::frame_type::close && !raw->closing) {
+            // The library's close frame follows at once: the answers to what came before go first.
+            FrameQueued(*raw);
+            raw->closing = true;
+        }
+    });
+}
 
 WebSocketUrl ParseWebSocketUrl(const std::string& url) {
     const std::size_t schemeEnd = url.find("://");
@@ -171,17 +214,19 @@ WChannel::WChannel(std::shared_ptr<Io> accepted, WService& service)
     : AChannel(service, ChannelType::Accept),
       service_(&service),
       io(std::move(accepted)),
-      memoryStream(service.MemoryStreamManager.GetStream("message", kSendCapacity)),
-      recvStream(service.MemoryStreamManager.GetStream("message", kRecvCapacity)),
-      isConnected(true) {}
+      memoryStream(service.MemoryStreamManager.GetStream("message", kQuietStreamCapacity)),
+      recvStream(service.MemoryStreamManager.GetStream("message", kQuietStreamCapacity)),
+      isConnected(true) {
+    io->opened = true;
+}
 
 WChannel::WChannel(WService& service)
     : AChannel(service, ChannelType::Connect),
       service_(&service),
       io(Io::Make(service.Context(), service.Ready())),
-      memoryStream(service.MemoryStreamManager.GetStream("message", kSendCapacity)),
-      recvStream(service.MemoryStreamManager.GetStream("message", kRecvCapacity)) {
-    Configure(io->ws, beast::role_type::client);
+      memoryStream(service.MemoryStreamManager.GetStream("message", kQuietStreamCapacity)),
+      recvStream(service.MemoryStreamManager.GetStream("message", kQuietStreamCapacity)) {
+    Configure(io, beast::role_type::client);
     io->masks = true;
 }
 
@@ -213,32 +258,20 @@ void WChannel::Start() {
     StartSend();
 }
 
-std::size_t WChannel::Unsent() const {
-    return static_cast<std::size_t>(queued - io->written);
-}
-
 void WChannel::Send(MemoryStream& stream) {
     if (!io) {
         throw InvalidOperationError("WChannel已经被Dispose, 不能发送消息");
     }
-    if (overflowed) {
-        return;  // Ending: the error is on its way.
-    }
     const std::span<const std::uint8_t> bytes = stream.Bytes();
+    if (bytes.size() > kMaxMessageSize) {
+        // No receiver takes it: refused here, as a TCP packet over its size limit is.
+        throw InvalidOperationError(fmt::format("send packet too large: {0}", bytes.size()));
+    }
+    if (overflowed || io->closing) {
+        return;  // Ending, or closed: nothing goes after the close frame.
+    }
     if (Unsent() + bytes.size() > service_->MaxUnsentBytes) {
-        // The peer does not read. The socket goes at once, and the error is reported at the next poll,
-        // outside the sender's call.
-        overflowed = true;
-        io->closing = true;
-        ErrorCodeValue ignored;
-        beast::get_lowest_layer(io->ws).socket().close(ignored);
-        asio::post(service_->Context(), [self = weak_from_this(), unsent = Unsent() + bytes.size()] {
-            if (const auto channel = std::static_pointer_cast<WChannel>(self.lock());
-                channel && channel->io) {
-                Log::Error("websocket send buffer full: {0} bytes unsent", unsent);
-                channel->OnError(ErrorCode::ERR_SendBufferFull);
-            }
-        });
+        Overflow(Unsent() + bytes.size());
         return;
     }
     queued += bytes.size();
@@ -246,6 +279,25 @@ void WChannel::Send(MemoryStream& stream) {
     if (isConnected) {
         StartSend();
     }
+}
+
+std::size_t WChannel::Unsent() const {
+    return static_cast<std::size_t>(queued - io->written) + io->ws.next_layer().Pending();
+}
+
+void WChannel::Overflow(std::size_t unsent) {
+    // The peer does not read. The socket goes at once, and the error is reported at the next poll, outside
+    // the sender's call.
+    overflowed = true;
+    io->closing = true;
+    ErrorCodeValue ignored;
+    beast::get_lowest_layer(io->ws).socket().close(ignored);
+    asio::post(service_->Context(), [self = weak_from_this(), unsent] {
+        if (const auto channel = std::static_pointer_cast<WChannel>(self.lock()); channel && channel->io) {
+            Log::Error("websocket send buffer full: {0} bytes unsent", unsent);
+            channel->OnError(ErrorCode::ERR_SendBufferFull);
+        }
+    });
 }
 
 void WChannel::ConnectAsync(const std::string& url) {
@@ -272,12 +324,20 @@ void WChannel::ConnectAsync(const std::string& url) {
         parts.host, std::to_string(parts.port),
         [io = io, report, parts, resolver](const ErrorCodeValue& error,
                                            const asio::ip::tcp::resolver::results_type& found) {
+            if (io->closing) {
+                return;  // Disposed meanwhile.
+            }
             if (error) {
                 report(1, error.message());
                 return;
             }
             beast::get_lowest_layer(io->ws).async_connect(
                 found, [io, report, parts](const ErrorCodeValue& connected, const asio::ip::tcp::endpoint&) {
+                    if (io->closing) {
+                        ErrorCodeValue ignored;
+                        beast::get_lowest_layer(io->ws).socket().close(ignored);
+                        return;
+                    }
                     if (connected) {
                         report(1, connected.message());
                         return;
@@ -301,14 +361,28 @@ void WChannel::OnConnectComplete(int error, const std::string& message) {
         return;
     }
     isConnected = true;
+    io->opened = true;
     Start();
 }
 
 void WChannel::ListenForWrites() {
-    io->ws.next_layer().onWritten = [self = weak_from_this()](const ErrorCodeValue& error) {
+    OutboxStream& out = io->ws.next_layer();
+    out.onWritten = [self = weak_from_this()](const ErrorCodeValue& error) {
         if (const auto channel = std::static_pointer_cast<WChannel>(self.lock())) {
             channel->OnWritten(error);
         }
+    };
+    out.mayHold = [self = weak_from_this()](std::size_t size) {
+        const auto channel = std::static_pointer_cast<WChannel>(self.lock());
+        if (!channel || !channel->io || channel->overflowed) {
+            return true;  // Closing: its close frame still goes.
+        }
+        const std::size_t unsent = channel->Unsent() + size;
+        if (unsent <= channel->service_->MaxUnsentBytes) {
+            return true;
+        }
+        channel->Overflow(unsent);
+        return false;
     };
 }
 
@@ -347,7 +421,7 @@ void WChannel::KickSend() {
 
 void WChannel::WriteNext() {
     OutboxStream& out = io->ws.next_layer();
-    if (out.IsWriting()) {
+    if (out.IsWriting() || io->closing) {
         return;
     }
     std::vector<std::uint8_t>& held = out.Held();
@@ -371,14 +445,24 @@ void WChannel::StartRecv() {
     if (!io || io->closing) {
         return;
     }
+    if (received == recvStream->Capacity() && received < kRecvCapacity) {
+        // A long message: the stream grows as it comes, up to the room for the longest and one byte more.
+        recvStream->Reserve(std::min(received * 2, kRecvCapacity));
+    }
     // The pending read holds the socket, and with it the stream: the channel may go meanwhile.
     io->ws.async_read_some(
         asio::buffer(recvStream->GetBuffer() + received, recvStream->Capacity() - received),
         asio::bind_executor(service_->Ready(), [io = io](const ErrorCodeValue& error, std::size_t count) {
             const bool done = io->ws.is_message_done();
-            const int code = !error                              ? 0
-                             : error == websocket::error::closed ? ErrorCode::ERR_WebsocketPeerReset
-                                                                 : ErrorCode::ERR_WebsocketRecvError;
+            int code = ErrorCode::ERR_WebsocketRecvError;
+            if (!error) {
+                code = 0;
+            } else if (error == websocket::error::closed) {
+                code = ErrorCode::ERR_WebsocketPeerReset;
+            } else if (error == websocket::error::message_too_big) {
+                // Refused at the frame's header, which the library has answered with 1009.
+                code = ErrorCode::ERR_WebsocketMessageTooBig;
+            }
             if (const auto channel = io->reader.lock()) {
                 channel->OnRecv(code, error ? error.message() : std::string(), count, done);
             }
@@ -396,8 +480,20 @@ void WChannel::OnRecv(int error, const std::string& message, std::size_t count, 
         return;
     }
     if (error != 0) {
-        Log::Error("websocket recv error: {0}", message);
+        Log::Error("websocket recv error: {0}",
+                   io->ws.next_layer().WithoutPayload() ? "frames without end that carry nothing" : message);
         OnError(error);
+        return;
+    }
+    if (count > 0) {
+        io->ws.next_layer().PayloadCame();
+    }
+    if (io->ws.got_text()) {
+        // The protocol is binary.
+        Close(io,
+              websocket::close_reason(websocket::close_code::unknown_data, "text messages are not taken"));
+        Log::Error("websocket recv error: a text message");
+        OnError(ErrorCode::ERR_WebsocketRecvError);
         return;
     }
     received += count;

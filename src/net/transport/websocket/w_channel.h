@@ -40,7 +40,8 @@ public:
     /// Starts the receive loop and the send loop; nothing while not connected.
     void Start() override;
     /// Queues a copy of the stream's bytes. Past the service's `MaxUnsentBytes` the channel ends with
-    /// `ERR_SendBufferFull`, reported at the next poll, and what else is sent is dropped.
+    /// `ERR_SendBufferFull`, reported at the next poll, and what else is sent is dropped, as is what is sent
+    /// after a close. Throws for a packet over `kMaxMessageSize`, which no receiver takes.
     void Send(MemoryStream& stream) override;
 
     /// Connects to a "ws://host:port/path" address, then starts. A failure is logged and reported as
@@ -68,8 +69,10 @@ private:
     void StartRecv();
     void OnRecv(int error, const std::string& message, std::size_t count, bool done);
     void OnConnectComplete(int error, const std::string& message);
-    /// Bytes sent and not yet handed to the socket.
+    /// Bytes sent and not yet written to the socket, the framing library's own frames among them.
     std::size_t Unsent() const;
+    /// Ends the channel whose peer does not read, with `ERR_SendBufferFull` at the next poll.
+    void Overflow(std::size_t unsent);
     /// Keeps the channel, not its socket, for completions that come back.
     std::shared_ptr<WChannel> Self();
 

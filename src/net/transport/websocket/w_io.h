@@ -47,6 +47,28 @@ public:
 
     template <class Function>
     void Push(Function&& function) {
+        Queue(waiting_, std::forward<Function>(function));
+    }
+
+    /// Runs `function` in the next round instead of this one.
+    template <class Function>
+    void Defer(Function&& function) {
+        Queue(deferred_, std::forward<Function>(function));
+    }
+
+    /// Starts a round: what was deferred waits to run now. The service's update begins with it.
+    void NextRound() {
+        ++round_;
+        for (Owned& item : deferred_) {
+            waiting_.push_back(std::move(item));
+        }
+        deferred_.clear();
+    }
+    std::uint64_t Round() const { return round_; }
+
+private:
+    template <class Function>
+    void Queue(auto& into, Function&& function) {
         using Stored = std::decay_t<Function>;
         struct Item final : Ready {
             explicit Item(Function&& function) : function(std::forward<Function>(function)) {}
@@ -69,9 +91,10 @@ public:
             throw;
         }
         item->large = sizeof(Item) > kBlock;
-        waiting_.emplace_back(item, Recycle{this});
+        into.emplace_back(item, Recycle{this});
     }
 
+public:
     bool Empty() const { return waiting_.empty(); }
 
     /// Runs what waits, and what that queues in turn, until nothing does. Returns how many ran. A completion
@@ -100,6 +123,7 @@ public:
     void Clear() {
         running_.clear();
         waiting_.clear();
+        deferred_.clear();
     }
 
 private:
@@ -128,6 +152,9 @@ private:
     std::vector<void*> free_;
     std::vector<Owned> waiting_;
     std::vector<Owned> running_;
+    /// What waits for the next round.
+    std::vector<Owned> deferred_;
+    std::uint64_t round_ = 0;
 };
 
 /// Runs what it is given on a `ReadyQueue`, never inline. A completion bound to it is queued there, and the
@@ -146,6 +173,7 @@ public:
         return boost::asio::execution::blocking.never;
     }
     ReadyExecutor require(boost::asio::execution::blocking_t::never_t) const { return *this; }
+    ReadyQueue& Queue() const { return *queue_; }
 
     friend bool operator==(const ReadyExecutor& a, const ReadyExecutor& b) noexcept {
         return a.queue_ == b.queue_;
@@ -185,6 +213,11 @@ public:
     /// What the owner keeps alive while a write is pending.
     std::weak_ptr<void> owner;
 
+    /// Asked before the framing library's own frames are held: false refuses them, and the channel ends.
+    std::function<bool(std::size_t)> mayHold;
+
+    /// Bytes held or being written.
+    std::size_t Pending() const { return held_.size() + sending_.size(); }
     /// What waits for the next write; the channel appends its frames here, then calls `Flush`.
     std::vector<std::uint8_t>& Held() { return held_; }
     bool IsWriting() const { return flight_ != nullptr; }
@@ -206,9 +239,16 @@ public:
                                                            std::size_t) { Landed(*flight, error); }));
     }
 
+    /// The socket reads that one connection may make in one round of the service's update. Every frame,
+    /// a ping or an empty fragment as much as a message, comes through them, so this bounds all that one
+    /// peer can make an update do; the rest waits for the next round, in the socket.
+    static constexpr int kReadsPerRound = 32;
+
     template <class Buffers, class Token>
     auto async_read_some(const Buffers& buffers, Token&& token) {
-        return next_.async_read_some(buffers, std::forward<Token>(token));
+        return boost::asio::async_initiate<Token, void(boost::system::error_code, std::size_t)>(
+            [this](auto handler, const Buffers& pieces) { ReadSome(pieces, std::move(handler)); }, token,
+            buffers);
     }
 
     template <class Buffers, class Token>
@@ -216,6 +256,14 @@ public:
         return boost::asio::async_initiate<Token, void(boost::system::error_code, std::size_t)>(
             [this](auto handler, const Buffers& pieces) {
                 const std::size_t size = boost::asio::buffer_size(pieces);
+                if (mayHold && !mayHold(size)) {
+                    // The library's own frames, such as its pongs, count against the channel's limit too.
+                    auto executor = boost::asio::get_associated_executor(handler, get_executor());
+                    boost::asio::post(executor, [handler = std::move(handler)]() mutable {
+                        std::move(handler)(boost::asio::error::no_buffer_space, 0);
+                    });
+                    return;
+                }
                 const std::size_t start = held_.size();
                 held_.resize(start + size);
                 boost::asio::buffer_copy(boost::asio::buffer(held_.data() + start, size), pieces);
@@ -241,6 +289,62 @@ public:
     }
 
 private:
+public:
+    /// Bytes read without a message's byte or a control frame among them: a peer that sends only empty
+    /// fragments. Past this the reads fail, and the channel ends.
+    static constexpr std::size_t kMostBytesWithoutPayload = 16 * 1024;
+
+    /// From the channel: a read has delivered message bytes.
+    void PayloadCame() { bytesWithoutPayload_ = 0; }
+    /// From the control frame watcher: a control frame of that payload has been read.
+    void ControlFrameCame(std::size_t payload) {
+        // Its header is at most 14 bytes.
+        const std::size_t frame = payload + 14;
+        bytesWithoutPayload_ = bytesWithoutPayload_ > frame ? bytesWithoutPayload_ - frame : 0;
+    }
+    /// Whether the reads failed for bytes without payload.
+    bool WithoutPayload() const { return withoutPayload_; }
+
+private:
+    template <class Buffers, class Handler>
+    void ReadSome(const Buffers& pieces, Handler handler) {
+        ReadyQueue& queue = ready->Queue();
+        if (readRound_ != queue.Round()) {
+            readRound_ = queue.Round();
+            readsLeft_ = kReadsPerRound;
+        }
+        if (readsLeft_ == 0) {
+            // Gone meanwhile with its socket, the read is dropped: nothing waits for it.
+            queue.Defer([this, alive = owner, pieces, handler = std::move(handler)]() mutable {
+                if (!alive.expired()) {
+                    ReadSome(pieces, std::move(handler));
+                }
+            });
+            return;
+        }
+        --readsLeft_;
+        auto executor = boost::asio::get_associated_executor(handler, get_executor());
+        next_.async_read_some(pieces,
+                              boost::asio::bind_executor(
+                                  executor, [this, alive = owner, handler = std::move(handler)](
+                                                boost::system::error_code error, std::size_t count) mutable {
+                                      if (alive.expired()) {
+                                          // The stream has gone: the read was cancelled with it.
+                                          std::move(handler)(error, count);
+                                          return;
+                                      }
+                                      // Judged by the reads before this one, whose payload would have come by
+                                      // now.
+                                      const bool tooMany = bytesWithoutPayload_ > kMostBytesWithoutPayload;
+                                      bytesWithoutPayload_ += count;
+                                      if (!error && tooMany) {
+                                          withoutPayload_ = true;
+                                          error = boost::asio::error::message_size;
+                                      }
+                                      std::move(handler)(error, count);
+                                  }));
+    }
+
     struct Waiting {
         virtual ~Waiting() = default;
         virtual void Run() = 0;
@@ -298,6 +402,10 @@ private:
     /// The pending write, kept by its completion; null while none is.
     Flight* flight_ = nullptr;
     bool failed_ = false;
+    std::uint64_t readRound_ = UINT64_MAX;
+    int readsLeft_ = 0;
+    std::size_t bytesWithoutPayload_ = 0;
+    bool withoutPayload_ = false;
 };
 
 /// How the WebSocket ends its connection on this stream: as on the socket below it, once what is held has
@@ -341,7 +449,10 @@ struct WChannel::Io {
     bool masks = false;
     std::array<std::uint8_t, 1024> maskKeys{};
     std::size_t maskKeysUsed = maskKeys.size();
+    /// Set once a close frame has gone or is on its way, ours or the library's: nothing is framed after it.
     bool closing = false;
+    /// The handshake is done: only then is anything framed.
+    bool opened = false;
     /// Something came from the peer since the last idle check.
     bool heard = true;
     /// The last idle check found the peer silent and pinged it.
@@ -350,6 +461,13 @@ struct WChannel::Io {
     std::weak_ptr<WChannel> reader;
     std::shared_ptr<MemoryStream> recvBuffer;
 };
+
+/// Frames every packet queued on `io` into its outbox, whatever the bound, and starts writing them: what was
+/// sent before a close leaves before it.
+void FrameQueued(WChannel::Io& io);
+/// Tells `io` of the peer's control frames: anything heard keeps it alive, and the peer's close has the
+/// packets queued so far framed before the library's answer to it.
+void WatchControlFrames(const std::shared_ptr<WChannel::Io>& io);
 
 /// "scheme://host[:port][/path]".
 struct WebSocketUrl {

@@ -32,6 +32,8 @@ using ErrorCodeValue = boost::system::error_code;
 constexpr int kBacklog = 1000;
 constexpr auto kAcceptRetry = std::chrono::milliseconds(100);
 constexpr auto kHandshakeTimeout = std::chrono::seconds(5);
+/// The most that an upgrade request may bring: its headers.
+constexpr std::size_t kMostRequestBytes = 8 * 1024;
 /// An accepted peer silent this long is pinged, and one silent for twice as long is dropped. One timer of
 /// the service checks them all: a timer per connection would be set anew by every read.
 constexpr auto kIdleCheck = std::chrono::seconds(150);
@@ -82,6 +84,17 @@ struct WService::Listener {
     std::string prefix;
     /// Null once the service is gone.
     WService* owner = nullptr;
+    /// The last accept error, said once however often it comes again, and how often it came since.
+    std::string acceptError;
+    std::size_t acceptErrorRepeats = 0;
+
+    /// Says how often the last error came again, once something else happens.
+    void SayRepeats() {
+        if (acceptErrorRepeats > 0) {
+            Log::Error("websocket accept error {0}: {1} more times", acceptError, acceptErrorRepeats);
+        }
+        acceptErrorRepeats = 0;
+    }
 };
 
 namespace {
@@ -156,6 +169,8 @@ std::uint16_t WService::ListeningPort() const {
 }
 
 void WService::Update() {
+    // A connection that used up its reads in the last round reads on in this one.
+    poller->ready.NextRound();
     // Readers that stop again while this walks wait for the next update.
     resumingRecvChannels.swap(resumeRecvChannels);
     for (const std::int64_t id : resumingRecvChannels) {
@@ -289,7 +304,14 @@ void AcceptNext(const std::shared_ptr<WService::Listener>& listener) {
                 return;
             }
             if (error) {
-                Log::Error("websocket accept error {0}", error.message());
+                // Out of descriptors, this comes back at every retry.
+                if (error.message() == listener->acceptError) {
+                    ++listener->acceptErrorRepeats;
+                } else {
+                    listener->SayRepeats();
+                    listener->acceptError = error.message();
+                    Log::Error("websocket accept error {0}", listener->acceptError);
+                }
                 listener->retry.expires_after(kAcceptRetry);
                 listener->retry.async_wait([listener](const ErrorCodeValue& waited) {
                     if (!waited) {
@@ -298,29 +320,39 @@ void AcceptNext(const std::shared_ptr<WService::Listener>& listener) {
                 });
                 return;
             }
+            listener->SayRepeats();
+            listener->acceptError.clear();
             Handshake(listener, io);
             AcceptNext(listener);
         });
 }
 
 void Handshake(const std::shared_ptr<WService::Listener>& listener, const std::shared_ptr<WChannel::Io>& io) {
-    auto buffer = std::make_shared<beast::flat_buffer>();
-    auto request = std::make_shared<http::request<http::string_body>>();
+    // An upgrade is headers only: what a connection may make us hold before its handshake is done is
+    // bounded by the header limit, and a request that announces a body is refused unread.
+    auto buffer = std::make_shared<beast::flat_buffer>(kMostRequestBytes);
+    auto parser = std::make_shared<http::request_parser<http::empty_body>>();
+    parser->header_limit(kMostRequestBytes);
     beast::get_lowest_layer(io->ws).expires_after(kHandshakeTimeout);
-    http::async_read(
-        beast::get_lowest_layer(io->ws), *buffer, *request,
-        [listener, io, buffer, request](const ErrorCodeValue& error, std::size_t) {
+    http::async_read_header(
+        beast::get_lowest_layer(io->ws), *buffer, *parser,
+        [listener, io, buffer, parser](const ErrorCodeValue& error, std::size_t) {
             if (error) {
                 Log::Error("websocket request error {0}", error.message());
+                ErrorCodeValue ignored;
+                beast::get_lowest_layer(io->ws).socket().close(ignored);
                 return;
             }
+            auto request = std::make_shared<http::request<http::empty_body>>(parser->release());
+            const bool hasBody = parser->chunked() || parser->content_length().value_or(0) > 0;
             const std::string target(request->target());
             ErrorCodeValue unknown;
             const asio::ip::address local =
                 beast::get_lowest_layer(io->ws).socket().local_endpoint(unknown).address();
-            if (!websocket::is_upgrade(*request) || unknown || !listener->Serves(local, target)) {
+            if (!websocket::is_upgrade(*request) || hasBody || unknown || !listener->Serves(local, target)) {
                 auto response = std::make_shared<http::response<http::string_body>>(
-                    websocket::is_upgrade(*request) ? http::status::not_found : http::status::bad_request,
+                    websocket::is_upgrade(*request) && !hasBody ? http::status::not_found
+                                                                : http::status::bad_request,
                     request->version());
                 response->set(http::field::connection, "close");
                 response->prepare_payload();
@@ -337,9 +369,8 @@ void Handshake(const std::shared_ptr<WService::Listener>& listener, const std::s
             timeout.handshake_timeout = kHandshakeTimeout;
             timeout.idle_timeout = websocket::stream_base::none();
             io->ws.set_option(timeout);
-            io->ws.control_callback(
-                [raw = io.get()](websocket::frame_type, beast::string_view) { raw->heard = true; });
-            io->ws.read_message_max(0);
+            WatchControlFrames(io);
+            io->ws.read_message_max(WChannel::kMaxMessageSize + 1);
             io->ws.binary(true);
             beast::get_lowest_layer(io->ws).socket().set_option(asio::ip::tcp::no_delay(true));
             io->ws.async_accept(*request, [listener, io, request](const ErrorCodeValue& handshake) {
