@@ -14,6 +14,7 @@
 #include "engine/assets/sprite.h"
 #include "engine/base/errors.h"
 #include "engine/base/log.h"
+#include "engine/base/quote.h"
 #include "engine/device/clock.h"
 #include "engine/engine.h"
 #include "platform/asset_folder.h"
@@ -41,8 +42,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The most of a message that reaches standard error or the error box: it may quote a file.
+constexpr std::size_t kLongestMessage = 2000;
+
 void Complain(std::string_view message) {
-    fmt::print(stderr, "dravel: {}\n", message);
+    fmt::print(stderr, "dravel: {}\n", engine::Bounded(message, kLongestMessage));
 }
 
 /// An error and its causes in one line, for standard error.
@@ -137,12 +141,12 @@ int main(int argc, char** argv) {
         return EXIT_SUCCESS;
     } catch (const SaveError& error) {
         Complain(error.what());
-        platform::ShowErrorBox(error.what());
+        platform::ShowErrorBox(engine::Bounded(error.what(), kLongestMessage));
     } catch (const OrvModel::TableError&) {
         // Likely after an edit of the tables, which shows in a window whoever started the game.
         const std::string described = engine::Describe(std::current_exception());
         Complain(OneLine(described));
-        platform::ShowErrorBox(described);
+        platform::ShowErrorBox(engine::Bounded(described, kLongestMessage));
     } catch (...) {
         Complain(engine::Describe(std::current_exception()));
     }

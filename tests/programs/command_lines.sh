@@ -74,6 +74,23 @@ cp -r "$assets" broken && sed -i '3s/.*/{"Id": 3, "Name": "a line cut sho/' $tab
 broken Chicken "cannot be read: parser json fail: {\"Id\": 3, \"Name\": \"a line cut sho: "
 cp -r "$assets" broken && sed -i 's/"ChickId": [0-9]*/"ChickId": 99/' $table/Egg.jsonl
 broken Egg "has record 1001 whose ChickId names Chick 99, which the Chick table lacks"
+cp -r "$assets" broken && sed -i '1s/"Material": "[^"]*"/"Material": "0|0"/' $table/ChickenShop.jsonl
+broken ChickenShop "has record 1 with fewer prices in Material than the 4 refreshes of a day and its start"
+cp -r "$assets" broken && sed -i '2s/1-1-10-300|/1-9-10-300|/' $table/Constant.jsonl
+broken Constant "has record 2 whose level 1 offers 9 nests, more than the 8 of the hen house"
+# A line of a megabyte is quoted by its head, on standard error and in the error box alike.
+cp -r "$assets" broken && python3 -c 'print("{" + "x" * 1000000)' >>$table/Menu.jsonl
+broken Menu "cannot be read: parser json fail: "
+[[ $(wc -c <err) -lt 3000 ]] || fail "a long line of a table was written whole: $(wc -c <err) bytes"
+
+# A table that has grown by a row is no fault, and a save made before it grew opens the shop as before.
+cp -r "$assets" grown && tail -1 grown/Bundles/Independent/Menu.jsonl |
+    sed 's/"Id": [0-9]*/"Id": 99/' >>grown/Bundles/Independent/Menu.jsonl
+echo enter | "$playtest" --start settled --save-dir earlier - >/dev/null 2>&1 || fail "an earlier save"
+printf 'wait 3\nexpect shown UISaveNotice/damaged == false\nenter\n' |
+    "$playtest" --save-dir earlier --assets grown - >out 2>err || fail "an earlier save with a grown table"
+printf 'wait 3\nexpect shown UISaveNotice/damaged == false\n' |
+    "$playtest" --assets grown - >out 2>err || fail "a new save with a grown table"
 
 # Without a sound device it warns once and runs, holds its save against a second copy, and obeys a signal.
 SDL_AUDIODRIVER=none "$dravel" --size 180x320 2>running &

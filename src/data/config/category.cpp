@@ -8,6 +8,7 @@
 #include "core/errors.h"
 #include "data/config/config_helper.h"
 #include "data/packed_text.h"
+#include "engine/base/quote.h"
 
 namespace OrvModel {
 
@@ -23,7 +24,8 @@ void ACategory::BeginInit() {
                 throw FormatError(fmt::format("the {} table has id {} twice", Kind(), record->Id));
             }
         } catch (const std::exception&) {
-            std::throw_with_nested(FormatError("parser json fail: " + line));
+            std::throw_with_nested(
+                FormatError("parser json fail: " + engine::Bounded(line, engine::kLongestQuote)));
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "data/packed_text.h"
+#include "engine/base/quote.h"
 
 namespace OrvModel {
 namespace {
@@ -50,7 +51,7 @@ std::vector<glm::vec3> ParsePositions(std::string_view text) {
     for (const std::string& entry : PackedText::Split(text)) {
         const std::vector<std::string> axes = PackedText::Split(entry, ',');
         if (axes.size() < 3) {
-            throw std::invalid_argument(fmt::format("\"{}\" is not a position", entry));
+            throw std::invalid_argument(fmt::format("{} is not a position", engine::Quote(entry)));
         }
         positions.emplace_back(PackedText::ParseFloat(axes[0]), PackedText::ParseFloat(axes[1]),
                                PackedText::ParseFloat(axes[2]));

@@ -13,6 +13,7 @@
 #include "data/config/table_error.h"
 #include "data/packed_text.h"
 #include "data/save/ids.h"
+#include "engine/base/quote.h"
 
 namespace OrvModel {
 namespace {
@@ -103,8 +104,8 @@ private:
         try {
             return parse(row.ChangLiang);
         } catch (const std::exception& error) {
-            Fail<Constant>(fmt::format("has record {} whose value \"{}\" is not of its form: {}", row.Id,
-                                       row.ChangLiang, error.what()));
+            Fail<Constant>(fmt::format("has record {} whose value {} is not of its form: {}", row.Id,
+                                       engine::Quote(row.ChangLiang), error.what()));
         }
     }
 
@@ -146,8 +147,15 @@ private:
             for (const int hen : ParseUnlockPrice(dish.Limit).hens)
                 Names<Chicken>(dish, "Limit", hen);
         });
+        const int refreshes = ConstantInt(ConstantId::BoxRefreshesPerDay);
         ForEach<ChickenShop>([&](const ChickenShop& box) {
-            PackedText::ParseInts(box.Material);
+            // A price for the day's start and one after each refresh.
+            if (std::ssize(PackedText::ParseInts(box.Material)) <= refreshes) {
+                Fail<ChickenShop>(
+                    fmt::format("has record {} with fewer prices in Material than the {} "
+                                "refreshes of a day and its start",
+                                box.Id, refreshes));
+            }
             for (const auto& [hen, weight] : ParseAmounts(box.Probability))
                 Names<Chicken>(box, "Probability", hen);
         });
@@ -167,6 +175,14 @@ private:
                 Fail<Decorate>(
                     fmt::format("has record {} whose PeiJianMode and Pos differ in length", level.Id));
         });
+        for (const auto& [level, values] : ConstantAs(ConstantId::HenHouseLevels, ParseBuildingLevels)) {
+            if (values.effect > kNestCount) {
+                Fail<Constant>(fmt::format(
+                    "has record {} whose level {} offers {} nests, more than the {} of "
+                    "the hen house",
+                    static_cast<int>(ConstantId::HenHouseLevels), level, values.effect, kNestCount));
+            }
+        }
         for (int building = BuildingId::Kitchen; building <= BuildingId::Street; ++building) {
             const auto levels = static_cast<ConstantId>(static_cast<int>(ConstantId::HenHouseLevels) +
                                                         building - BuildingId::HenHouse);

@@ -38,6 +38,8 @@ enum class ScaneType { Main = 0, OutGame = 1, Hand = 2 };
 inline constexpr int kMainTaskCount = 40;
 inline constexpr int kRecipeCount = 15;
 inline constexpr int kWarehouseSlots = 50;
+/// The hen house has this many nests, counted from 1, whatever its level offers.
+inline constexpr int kNestCount = 8;
 inline constexpr int kFieldSlots = 151;
 inline constexpr int kTopWorkerLevel = 10;
 

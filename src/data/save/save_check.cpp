@@ -30,9 +30,6 @@
 namespace OrvModel::SaveCheck {
 namespace {
 
-/// Nests are counted from 1; the hen house has no more.
-constexpr int kNests = 8;
-
 /// The volumes are kept under the application's id and these.
 constexpr std::string_view kMusicVolume = "Storage_BgmValue";
 constexpr std::string_view kSoundVolume = "Storage_AudioValue";
@@ -83,14 +80,11 @@ void OneOf(const char* key, int fallback, std::initializer_list<int> allowed) {
     });
 }
 
-/// Whether a list must hold a record for every id, or may hold fewer, as a save written by hand may.
-enum class Records { All, Some };
-
-/// Parses a saved list and checks that its records are among `ids`, or exactly those, then each record with
-/// `check`.
+/// Parses a saved list and checks that its records are among `ids` and that it holds those of `needed`, then
+/// each record with `check`.
 template <class Value, class Check>
 void List(const char* key, const std::string& fallback, const std::set<int>& ids, Check check,
-          Records needed = Records::All) {
+          const std::set<int>& needed) {
     SavedMap<Value> records;
     const std::string text = Text(key, fallback);
     SavedList::Parse(key, text, records);
@@ -101,12 +95,24 @@ void List(const char* key, const std::string& fallback, const std::set<int>& ids
             }
             check(id, value);
         }
-        for (const int id : ids) {
-            if (needed == Records::All && !records.contains(id)) {
+        for (const int id : needed) {
+            if (!records.contains(id)) {
                 Refuse(fmt::format("record {} is missing", id));
             }
         }
     });
+}
+
+/// The ids of the records of a new game's list, which every game since has kept.
+template <class Value>
+std::set<int> IdsOf(const char* key, const std::string& list) {
+    SavedMap<Value> records;
+    SavedList::Parse(key, list, records);
+    std::set<int> ids;
+    for (const auto& record : records) {
+        ids.insert(record.first);
+    }
+    return ids;
 }
 
 std::set<int> Range(int first, int last) {
@@ -185,17 +191,23 @@ void CheckNumbers() {
 
 void CheckDailyLists() {
     const DataHelper::Fields defaults;
-    // A claim writes "1" over the day's "0"; the days are the three of the list that a new game has.
-    List<std::string>(SaveKey::kSignInFlags, defaults.QDJLStr, Range(1, 3),
-                      [](int id, const std::string& flag) {
-                          if (flag != "0" && flag != "1") {
-                              Refuse(fmt::format("day {} holds {}, not 0 or 1", id, engine::Quote(flag)));
-                          }
-                      });
-    // A purchase sets a box's flag to 1, a refresh or a new day sets every flag to 0.
-    List<int>(SaveKey::kBoxes, defaults.ShopBuyWeiStr, TableIds(typeid(ChickenShop)), Flag);
+    // A claim writes "1" over the day's "0"; the days are the three of the list that a new game has, and
+    // the start looks each of them up.
+    List<std::string>(
+        SaveKey::kSignInFlags, defaults.QDJLStr, Range(1, 3),
+        [](int id, const std::string& flag) {
+            if (flag != "0" && flag != "1") {
+                Refuse(fmt::format("day {} holds {}, not 0 or 1", id, engine::Quote(flag)));
+            }
+        },
+        Range(1, 3));
+    // A purchase sets a box's flag to 1, a refresh or a new day sets every flag to 0. The boxes are those of
+    // a new game's list; a box added to the table later is shown only to games that list it.
+    List<int>(SaveKey::kBoxes, defaults.ShopBuyWeiStr, TableIds(typeid(ChickenShop)), Flag,
+              IdsOf<int>(SaveKey::kBoxes, defaults.ShopBuyWeiStr));
 
-    // The refresh button stops at the day's allowance, and each refresh used has its price in every box.
+    // The refresh button stops at the day's allowance, and each refresh used has its price in every box (the
+    // tables' check makes sure that every box has a price for each).
     std::size_t prices = std::numeric_limits<std::size_t>::max();
     for (const ConfigPtr& row : Game::Scene().GetComponent<ConfigComponent>()->GetAll(typeid(ChickenShop))) {
         prices = std::min(prices, PackedText::Split(static_cast<const ChickenShop&>(*row).Material).size());
@@ -237,22 +249,28 @@ void CheckPossessions() {
     const DataHelper::Fields defaults;
     // Every task of the table, each with the progress that counts or measures it (never below 0) and one of
     // the three states.
-    List<TaskProgress>(SaveKey::kTasks, defaults.MainTaskStr, TableIds(typeid(Maintask)),
-                       [](int id, const TaskProgress& task) {
-                           if (task.progress < 0) {
-                               Refuse(fmt::format("task {} has a progress below 0", id));
-                           }
-                           if (task.state < TaskState::Locked || task.state > TaskState::Claimed) {
-                               Refuse(fmt::format("task {} is in no known state", id));
-                           }
-                       });
+    // The chain goes through the new game's list of tasks, each claim making the next one current.
+    List<TaskProgress>(
+        SaveKey::kTasks, defaults.MainTaskStr, TableIds(typeid(Maintask)),
+        [](int id, const TaskProgress& task) {
+            if (task.progress < 0) {
+                Refuse(fmt::format("task {} has a progress below 0", id));
+            }
+            if (task.state < TaskState::Locked || task.state > TaskState::Claimed) {
+                Refuse(fmt::format("task {} is in no known state", id));
+            }
+        },
+        IdsOf<TaskProgress>(SaveKey::kTasks, defaults.MainTaskStr));
 
-    // Recipes are only ever unlocked, and a new game has the first one.
+    // Recipes are only ever unlocked, and a new game has the first one. The recipes panel and the customers
+    // take the recipes that the list holds, so a game begun before the table grew keeps its shorter list.
     int unlocked = 0;
-    List<int>(SaveKey::kRecipes, defaults.MenuStr, TableIds(typeid(Menu)), [&](int id, int value) {
-        Flag(id, value);
-        unlocked += value;
-    });
+    List<int>(SaveKey::kRecipes, defaults.MenuStr, TableIds(typeid(Menu)),
+              [&](int id, int value) {
+                  Flag(id, value);
+                  unlocked += value;
+              },
+              {});
     SaveStore::Parse(SaveKey::kRecipes, [&] {
         if (unlocked == 0) {
             Refuse("every recipe is locked, so no customer could order");
@@ -271,14 +289,20 @@ void CheckPossessions() {
             if (level < 1 || !levels.contains(level)) {
                 Refuse(fmt::format("building {} stands at level {}, which it does not have", id, level));
             }
-        });
+        },
+        Range(BuildingId::HenHouse, BuildingId::Street));
 
     // The staff panel hires at level 1 and raises a worker one level at a time, up to the top level.
-    List<int>(SaveKey::kWorkers, defaults.PuGongStr, TableIds(typeid(Staff)), [](int id, int level) {
-        if (level < 0 || level > kTopWorkerLevel) {
-            Refuse(fmt::format("worker {} stands at level {}, outside 0 to {}", id, level, kTopWorkerLevel));
-        }
-    });
+    // The workers are those of a new game's list.
+    List<int>(
+        SaveKey::kWorkers, defaults.PuGongStr, TableIds(typeid(Staff)),
+        [](int id, int level) {
+            if (level < 0 || level > kTopWorkerLevel) {
+                Refuse(
+                    fmt::format("worker {} stands at level {}, outside 0 to {}", id, level, kTopWorkerLevel));
+            }
+        },
+        IdsOf<int>(SaveKey::kWorkers, defaults.PuGongStr));
 
     // A slot holds what a hen laid or an egg hatched into, both from the tables, and a spell only over them.
     List<FieldSlot>(
@@ -293,10 +317,11 @@ void CheckPossessions() {
                 Refuse(fmt::format("slot {} holds spell {}, which cannot be there", id, slot.spell));
             }
         },
-        Records::Some);
+        {});
 
-    // Hens come from the tables; placing one takes a free nest that the hen house has, and selling her or
-    // taking her off frees it.
+    // Hens come from the tables; placing one takes a free nest that the hen house has (its levels offer no
+    // more nests than it has, which the tables' check makes sure of), and selling her or taking her off frees
+    // it.
     std::set<int> nests;
     List<WarehouseSlot>(
         SaveKey::kWarehouse, defaults.YGCangKuStr, Range(1, kWarehouseSlots),
@@ -304,7 +329,7 @@ void CheckPossessions() {
             if (slot.hen != 0 && !InTable<Chicken>(slot.hen)) {
                 Refuse(fmt::format("slot {} holds hen {}, which is no hen", id, slot.hen));
             }
-            if (slot.nest < 0 || slot.nest > kNests) {
+            if (slot.nest < 0 || slot.nest > kNestCount) {
                 Refuse(fmt::format("slot {} names nest {}, which does not exist", id, slot.nest));
             }
             if (slot.hen == 0 && slot.nest != 0) {
@@ -314,7 +339,7 @@ void CheckPossessions() {
                 Refuse(fmt::format("two hens sit on nest {}", slot.nest));
             }
         },
-        Records::Some);
+        {});
 }
 
 }  // namespace

@@ -184,6 +184,12 @@ std::string DayOfMonthText() {
     return std::to_string(engine::GetClock().Today().day);
 }
 
+bool IsClaimedToday() {
+    int day = 0;
+    SaveStore::Parse(SaveKey::kSignInDay, [&] { day = PackedText::ParseInt(Data().QDBJ); });
+    return day == engine::GetClock().Today().day;
+}
+
 void GetBuyShopItemEvent() {
     SavedList::Load(SaveKey::kBoxes, Data().ShopBuyWeiStr, State().ShopBuyWeiStrDic);
 }

@@ -59,6 +59,8 @@ void GetQianDaoInfo();
 void SetQianDaoInfo(int id, const std::string& time);
 /// Today's day of the month, in the form of `QDBJ`.
 std::string DayOfMonthText();
+/// Whether `QDBJ` is today's day of the month, read as the number it is.
+bool IsClaimedToday();
 
 void GetBuyShopItemEvent();
 /// Saves box `id` as bought. `ShopBuyWeiStrDic` follows only at the next getter.

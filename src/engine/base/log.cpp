@@ -1,4 +1,5 @@
 #include "engine/base/log.h"
+#include "engine/base/quote.h"
 
 #include <spdlog/logger.h>
 #include <spdlog/sinks/ringbuffer_sink.h>
@@ -14,6 +15,8 @@ namespace {
 constexpr std::size_t kLogFileBytes = 1 << 20;
 constexpr std::size_t kOlderLogFiles = 1;
 constexpr const char* kLinePattern = "%H:%M:%S.%e %l: %v";
+/// The most of one message that a line of the log holds.
+constexpr std::size_t kLongestLine = 4096;
 /// The lines kept for the file until it is opened.
 constexpr std::size_t kHeldLines = 256;
 
@@ -55,7 +58,10 @@ spdlog::level::level_enum ToLibraryLevel(LogLevel level) {
 
 }  // namespace
 
-void WriteLog(LogLevel level, std::string_view text) {
+void WriteLog(LogLevel level, std::string_view message) {
+    // Whatever a line quotes, a file, a table or a peer cannot make it longer than this.
+    const std::string bounded = Bounded(message, kLongestLine);
+    const std::string_view text = bounded;
     ProcessLog& log = TheLog();
     const std::scoped_lock lock(log.mutex);
     log.logger.log(ToLibraryLevel(level), spdlog::string_view_t(text.data(), text.size()));

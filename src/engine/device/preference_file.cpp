@@ -253,6 +253,13 @@ bool PreferenceFile::CheckLayout() {
             others.push_back(fmt::format("{} {}", type, Quote(name)));
         }
     }
+    // A file may hold any number of them; a few name it well enough.
+    constexpr std::size_t kNamed = 5;
+    if (others.size() > kNamed) {
+        const std::size_t unnamed = others.size() - kNamed;
+        others.resize(kNamed);
+        others.push_back(fmt::format("{} more", unnamed));
+    }
     if (!table && others.empty()) {
         // A new file, or one that SQLite made empty.
         return false;

@@ -4,6 +4,7 @@
 
 #include "core/helpers/saturate.h"
 #include "core/serialization/json_helper.h"
+#include "engine/base/quote.h"
 #include "engine/bundles/archive.h"
 
 namespace OrvModel {
@@ -25,10 +26,11 @@ VersionConfig VersionConfig::Parse(std::string_view json) {
     auto config = JsonHelper::FromJson<VersionConfig>(json);
     for (const auto& [name, info] : config.FileInfoDict) {
         if (!engine::IsPlainRelativeName(name) || !engine::IsPlainRelativeName(info.File)) {
-            throw FormatError(fmt::format("The entry '{}' names no file within the bundle folder.", name));
+            throw FormatError(
+                fmt::format("The entry {} names no file within the bundle folder.", engine::Quote(name)));
         }
         if (info.Size < 0) {
-            throw FormatError(fmt::format("The entry '{}' has a negative size.", name));
+            throw FormatError(fmt::format("The entry {} has a negative size.", engine::Quote(name)));
         }
     }
     return config;

@@ -56,7 +56,7 @@ bool IsSignInDue() {
     const auto isUnclaimed = [](int day) {
         return SavedList::At(UnitFactory::State().QianDaoDic, day, "sign-in day") == "0";
     };
-    const bool hasClaimedToday = DataHelper::State().QDBJ == UnitFactory::DayOfMonthText();
+    const bool hasClaimedToday = UnitFactory::IsClaimedToday();
     return ((isUnclaimed(2) || isUnclaimed(3)) && !hasClaimedToday) || isUnclaimed(1);
 }
 

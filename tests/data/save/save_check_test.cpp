@@ -67,6 +67,8 @@ TEST_F(SaveCheckTest, EveryValueThatTheGameWritesIsSound) {
         {"kov_zhaJi_PuGongStr", "1_10|2_10|3_10|4_10|5_10"},
         {"kov_zhaJi_ChickenBuildStr", "1_8|2_10|3_6|4_6|5_6"},
         {"kov_zhaJi_qdStr", "1_1|2_1|3_1"},
+        // A game begun before the recipes' table grew keeps the list that it stored.
+        {"kov_zhaJi_menuStr", "1_1|2_0|3_1"},
     };
     for (const auto& [key, text] : cases) {
         const support::TempDir folder;

@@ -101,6 +101,17 @@ TEST_F(SavedValues, ASignInStoresItsFlagAndTheDayOfTheMonth) {
     EXPECT_EQ(DataHelper::State().QDBJ, "7");
 }
 
+TEST_F(SavedValues, TheDayOfTheLastClaimIsReadAsTheNumberItIs) {
+    clock->SetToNoon({2024, 3, 7});
+    const std::pair<const char*, bool> cases[] = {
+        {"7", true}, {" 7", true}, {"07", true}, {"0", false}, {"17", false}};
+    for (const auto& [stored, claimed] : cases) {
+        Store("kov_zhaJi_qds", stored);
+        GetQianDaoInfo();
+        EXPECT_EQ(IsClaimedToday(), claimed) << stored;
+    }
+}
+
 TEST_F(SavedValues, TheMapOfBoxesFollowsOnlyAtTheGetter) {
     GetBuyShopItemEvent();
     for (const int box : {1, 3, 6})
