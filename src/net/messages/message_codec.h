@@ -4,7 +4,9 @@
 #include <string>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 
+#include "core/async/block_pool.h"
 #include "core/helpers/string_helper.h"
 #include "core/serialization/json_helper.h"
 #include "net/messages/field_codec.h"
@@ -15,9 +17,19 @@
 namespace OrvModel {
 namespace detail {
 
+template <class Message, class Visitor, std::size_t... Index>
+[[gnu::always_inline]] inline void ForEachMessageFieldAt(Visitor& visit, std::index_sequence<Index...>) {
+    [[maybe_unused]] static constexpr auto kFields = Message::Fields();
+    (visit(std::get<Index>(kFields)), ...);
+}
+
+/// Visits the fields in their order. Always inlined, so that each field's number and member are constants
+/// where the visitor uses them: a body of a few bytes costs little more than writing them.
 template <class Message, class Visitor>
-void ForEachMessageField(Visitor&& visit) {
-    std::apply([&](auto... fields) { (visit(fields), ...); }, Message::Fields());
+[[gnu::always_inline]] inline void ForEachMessageField(Visitor&& visit) {
+    ForEachMessageFieldAt<Message>(
+        visit,
+        std::make_index_sequence<std::tuple_size_v<std::remove_cvref_t<decltype(Message::Fields())>>>());
 }
 
 template <class Message>
@@ -146,7 +158,8 @@ std::size_t ProtoMessage<Self, Kind>::CalculateSize() const {
 
 template <class Self, class Kind>
 std::shared_ptr<IProtoMessage> ProtoMessage<Self, Kind>::Clone() const {
-    auto copy = std::make_shared<Self>();
+    // From the pool of small blocks: a remote call's answer is a copy, made and dropped for every call.
+    auto copy = std::allocate_shared<Self>(detail::PoolAllocator<Self>());
     detail::CopyMessage(AsSelf(), *copy);
     return copy;
 }
