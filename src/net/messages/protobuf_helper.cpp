@@ -33,14 +33,21 @@ bool IsObject(const IProtoMessage& message) {
     constexpr std::size_t kKnownCount = 8;
     thread_local std::array<Known, kKnownCount> known{};
     thread_local std::size_t next = 0;
+    thread_local Known last{};
     const std::type_info& type = typeid(message);
+    // Packets mostly come in runs of one class.
+    if (last.type == &type) {
+        return last.isObject;
+    }
     for (const Known& entry : known) {
         if (entry.type == &type) {
+            last = entry;
             return entry.isObject;
         }
     }
     const bool isObject = dynamic_cast<const Object*>(&message) != nullptr;
     known[next++ % kKnownCount] = {&type, isObject};
+    last = {&type, isObject};
     return isObject;
 }
 
@@ -153,7 +160,16 @@ std::unique_ptr<IProtoMessage> FromStream(const MessageType& type, const MemoryS
 }
 
 IProtoMessage& FromStream(IProtoMessage& instance, const MemoryStream& stream) {
-    return FromBytes(instance, stream.Bytes(), ToIndex(stream.Position()), ToIndex(stream.Length()));
+    // A packet's body in range, of integer fields, is decoded at once: what the checks of the general way
+    // would find is known to hold.
+    const std::size_t position = stream.Position();
+    const std::size_t length = stream.Length();
+    if (position <= length && length <= static_cast<std::size_t>(std::numeric_limits<int>::max()) &&
+        instance.MergeIntegersFrom(stream.GetBuffer() + position, length - position)) {
+        EndInitIfOffered(instance);
+        return instance;
+    }
+    return FromBytes(instance, stream.Bytes(), ToIndex(position), ToIndex(length));
 }
 
 }  // namespace OrvModel::ProtobufHelper
