@@ -183,9 +183,7 @@ OrvTask<std::shared_ptr<IResponse>> Session::CallWithoutException(IRequest& requ
     return StartCall(request, &token, false);
 }
 
-void Session::PendingCall::Complete(std::shared_ptr<IResponse> response) const {
-    // The class is final, so comparing the class is enough.
-    const bool closed = typeid(*response) == typeid(ErrorResponse);
+void Session::PendingCall::Complete(std::shared_ptr<IResponse> response, bool closed) const {
     if (throwOnError && ErrorCode::IsRpcNeedThrowException(response->Error)) {
         source.TrySetException(std::runtime_error(
             fmt::format("Rpc Error: {0} {1}", FullTypeName(std::type_index(*requestType)), response->Error)));
@@ -316,7 +314,7 @@ void Session::Run(MemoryStream& memoryStream) {
         call->Complete(std::static_pointer_cast<IResponse>(message->Clone()));
         return;
     }
-    network->MessageDispatcher->Dispatch(Ref<Session>(this), opcode, message);
+    network->MessageDispatcher->Dispatch(Ref<Session>(this), opcode, std::move(message));
 }
 
 void Session::OnDispose() {
@@ -336,7 +334,7 @@ void Session::OnDispose() {
     for (auto& [rpcId, call] : pending) {
         auto response = std::make_shared<ErrorResponse>();
         response->Error = error;
-        engine::Guarded([&] { call.Complete(std::move(response)); });
+        engine::Guarded([&] { call.Complete(std::move(response), true); });
     }
 }
 

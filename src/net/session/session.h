@@ -77,7 +77,8 @@ private:
         const std::type_info* responseType = nullptr;
         bool throwOnError = true;
 
-        void Complete(std::shared_ptr<IResponse> response) const;
+        /// `closed` for the stand-in answer of a session that closed, which never comes from a peer.
+        void Complete(std::shared_ptr<IResponse> response, bool closed = false) const;
         /// Fails it for an answer of another class than its request expects.
         void Refuse(const IResponse& response) const;
     };
