@@ -55,22 +55,10 @@ void CircularBuffer::RemoveFirst() {
     }
 }
 
-void CircularBuffer::EnsureChunk() {
-    if (bufferQueue.empty()) {
-        LastIndex = 0;
-        FirstIndex = 0;
-        AddLast();
-    }
-}
-
-std::uint8_t* CircularBuffer::First() {
-    EnsureChunk();
-    return bufferQueue.front().data();
-}
-
-std::uint8_t* CircularBuffer::Last() {
-    EnsureChunk();
-    return lastBuffer->data();
+void CircularBuffer::TakeFirstChunk() {
+    LastIndex = 0;
+    FirstIndex = 0;
+    AddLast();
 }
 
 std::int64_t CircularBuffer::Length() const {

@@ -40,10 +40,16 @@ public:
     /// stays.
     void RemoveFirst();
 
-    /// The oldest chunk.
-    std::uint8_t* First();
+    /// The oldest chunk. Inline: every packet that goes in or out asks for it.
+    std::uint8_t* First() {
+        EnsureChunk();
+        return bufferQueue.front().data();
+    }
     /// The newest chunk.
-    std::uint8_t* Last();
+    std::uint8_t* Last() {
+        EnsureChunk();
+        return lastBuffer->data();
+    }
 
     /// The bytes held. A negative value means the indices were corrupted; it is logged and returned.
     std::int64_t Length() const;
@@ -91,7 +97,12 @@ private:
 
     /// Takes a chunk when the queue is empty. A queue that was read empty starts again at index 0, or the
     /// stale `LastIndex` of the chunk that went would count as bytes held.
-    void EnsureChunk();
+    void EnsureChunk() {
+        if (bufferQueue.empty()) {
+            TakeFirstChunk();
+        }
+    }
+    void TakeFirstChunk();
     void Put(const std::uint8_t* bytes, int count);
     void Take(std::uint8_t* bytes, int count);
 

@@ -19,6 +19,7 @@ namespace OrvModel {
 namespace {
 
 namespace asio = boost::asio;
+constexpr int kBitsPerByte = 8;
 
 bool WouldBlock(const boost::system::error_code& error) {
     return error == asio::error::would_block || error == asio::error::try_again;
@@ -138,11 +139,12 @@ void TChannel::SendMessage(std::uint16_t opcode, const IProtoMessage& message, I
         return;
     }
     std::uint8_t* target = buffer.Last() + buffer.LastIndex;
-    const std::span<std::uint8_t> prefix(target, static_cast<std::size_t>(packetSizeLength));
-    if (packetSizeLength == Packet::PacketSizeLength2) {
-        ByteHelper::WriteTo(prefix, 0, static_cast<std::uint16_t>(length));
-    } else {
-        ByteHelper::WriteTo(prefix, 0, static_cast<std::int32_t>(length));
+    // The size, least significant byte first, in the room just measured.
+    target[0] = static_cast<std::uint8_t>(length);
+    target[1] = static_cast<std::uint8_t>(length >> kBitsPerByte);
+    if (packetSizeLength == Packet::PacketSizeLength4) {
+        target[2] = static_cast<std::uint8_t>(length >> (2 * kBitsPerByte));
+        target[3] = static_cast<std::uint8_t>(length >> (3 * kBitsPerByte));
     }
     std::uint8_t* packet = target + packetSizeLength;
     packet[Packet::OpcodeIndex] = static_cast<std::uint8_t>(opcode);
