@@ -15,6 +15,7 @@
 namespace OrvModel {
 
 void MessageDispatcherComponent::Load() {
+    lastHandlers_ = nullptr;
     handlers.clear();
     const Ref<OpcodeTypeComponent> opcodeTypes = Entity()->GetComponent<OpcodeTypeComponent>();
     for (const auto& handlerClass : Game::EventSystem().GetTypes<MessageHandlerAttribute>()) {
@@ -34,7 +35,21 @@ void MessageDispatcherComponent::Load() {
 }
 
 void MessageDispatcherComponent::RegisterHandler(std::uint16_t opcode, std::shared_ptr<IMHandler> handler) {
+    lastHandlers_ = nullptr;
     handlers[opcode].push_back(std::move(handler));
+}
+
+const std::vector<std::shared_ptr<IMHandler>>* MessageDispatcherComponent::Find(std::uint16_t opcode) {
+    if (lastHandlers_ != nullptr && lastOpcode_ == opcode) {
+        return lastHandlers_;
+    }
+    const auto found = handlers.find(opcode);
+    if (found == handlers.end()) {
+        return nullptr;
+    }
+    lastOpcode_ = opcode;
+    lastHandlers_ = &found->second;
+    return lastHandlers_;
 }
 
 void MessageDispatcherComponent::Handle(Ref<Session> session, const MessageInfo& messageInfo) {
@@ -42,27 +57,29 @@ void MessageDispatcherComponent::Handle(Ref<Session> session, const MessageInfo&
 }
 
 void MessageDispatcherComponent::Handle(Ref<Session> session, MessageInfo&& messageInfo) {
-    const auto found = handlers.find(messageInfo.Opcode);
-    if (found == handlers.end()) {
+    const std::vector<std::shared_ptr<IMHandler>>* found = Find(messageInfo.Opcode);
+    if (found == nullptr) {
         Log::Error("消息没有处理: {0} {1}", messageInfo.Opcode,
                    messageInfo.Message ? Shortened(messageInfo.Message->ToString()) : std::string("null"));
         return;
     }
     // A handler may register others as it starts, or load the table anew; the ones found here run, and the
     // new ones wait for the next message. Most opcodes have one handler, which needs no copy of the list.
-    if (found->second.size() == 1) {
-        const std::shared_ptr<IMHandler> handler = found->second.front();
+    if (found->size() == 1) {
+        const std::shared_ptr<IMHandler> handler = found->front();
         Run(*handler, std::move(session), std::move(messageInfo.Message));
         return;
     }
-    const std::vector<std::shared_ptr<IMHandler>> current = found->second;
+    const std::vector<std::shared_ptr<IMHandler>> current = *found;
     for (const auto& handler : current) {
-        Run(*handler, session, messageInfo.Message);
+        Ref<Session> each = session;
+        std::shared_ptr<IProtoMessage> message = messageInfo.Message;
+        Run(*handler, std::move(each), std::move(message));
     }
 }
 
-void MessageDispatcherComponent::Run(IMHandler& handler, Ref<Session> session,
-                                     std::shared_ptr<IProtoMessage> message) {
+void MessageDispatcherComponent::Run(IMHandler& handler, Ref<Session>&& session,
+                                     std::shared_ptr<IProtoMessage>&& message) {
     try {
         handler.Handle(std::move(session), std::move(message)).Coroutine();
     } catch (...) {

@@ -34,9 +34,17 @@ public:
     void Handle(Ref<Session> session, MessageInfo&& messageInfo);
 
 private:
-    static void Run(IMHandler& handler, Ref<Session> session, std::shared_ptr<IProtoMessage> message);
+    /// Takes its arguments by reference: each layer that a message passes by value costs a move and the
+    /// destruction of what it moved from.
+    static void Run(IMHandler& handler, Ref<Session>&& session, std::shared_ptr<IProtoMessage>&& message);
+
+    /// The handlers of one opcode, or null when it has none, found through the map once for a run of its
+    /// messages. The map's values stay where they are until it changes, which forgets it.
+    const std::vector<std::shared_ptr<IMHandler>>* Find(std::uint16_t opcode);
 
     std::unordered_map<std::uint16_t, std::vector<std::shared_ptr<IMHandler>>> handlers;
+    std::uint16_t lastOpcode_ = 0;
+    const std::vector<std::shared_ptr<IMHandler>>* lastHandlers_ = nullptr;
 };
 
 }  // namespace OrvModel
