@@ -39,6 +39,8 @@ public:
 
     /// A copy that shares nothing with this one.
     virtual std::shared_ptr<IProtoMessage> Clone() const = 0;
+    /// A new message of the same class with every field at its default.
+    virtual std::shared_ptr<IProtoMessage> NewEmpty() const = 0;
 
     /// The line that `Log::Msg` writes for it.
     virtual std::string Dump() const = 0;

@@ -165,6 +165,11 @@ std::shared_ptr<IProtoMessage> ProtoMessage<Self, Kind>::Clone() const {
 }
 
 template <class Self, class Kind>
+std::shared_ptr<IProtoMessage> ProtoMessage<Self, Kind>::NewEmpty() const {
+    return std::allocate_shared<Self>(detail::PoolAllocator<Self>());
+}
+
+template <class Self, class Kind>
 std::string ProtoMessage<Self, Kind>::Dump() const {
     return StringHelper::MessageToStr(AsSelf());
 }

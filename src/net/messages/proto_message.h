@@ -69,6 +69,7 @@ public:
     std::uint8_t* WriteToArray(std::uint8_t* target) const final;
     bool MergeIntegersFrom(const std::uint8_t* data, std::size_t size) final;
     std::shared_ptr<IProtoMessage> Clone() const final;
+    std::shared_ptr<IProtoMessage> NewEmpty() const final;
     std::string Dump() const final;
     std::string ToString() const final;
 

@@ -271,12 +271,10 @@ void Session::Run(MemoryStream& memoryStream) {
         } else {
             const KnownPrototype& known = Prototype(opcode);
             isResponse = known.isResponse;
-            // A response is read only inside this call, before the next lookup: a pointer that owns nothing
-            // spares two counts of the prototype's owners.
+            // A response is decoded into a message of its own, which its call is given: decoding into the
+            // prototype would take a copy afterwards.
             message = network->MessagePacker->DeserializeFrom(
-                isResponse ? std::shared_ptr<IProtoMessage>(std::shared_ptr<void>(), known.prototype.get())
-                           : known.prototype,
-                memoryStream);
+                isResponse ? known.prototype->NewEmpty() : known.prototype, memoryStream);
             if (OpcodeHelper::IsNeedDebugLogMessage(opcode)) {
                 Log::Info(Shortened(message->Dump()));
             }
@@ -310,8 +308,7 @@ void Session::Run(MemoryStream& memoryStream) {
             call->Refuse(*response);
             return;
         }
-        // The decoded object is the opcode's prototype, which the next response would overwrite.
-        call->Complete(std::static_pointer_cast<IResponse>(message->Clone()));
+        call->Complete(std::static_pointer_cast<IResponse>(std::move(message)));
         return;
     }
     network->MessageDispatcher->Dispatch(Ref<Session>(this), opcode, std::move(message));
