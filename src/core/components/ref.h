@@ -34,6 +34,26 @@ protected:
     Component* Live() const;
     Component& ReachOrThrow() const;
 
+    // `Live` and `Reach` inline, for `Get` and `*`, which the busiest paths call several times a message.
+    // The parameter only lets the bodies wait until the component's class is defined, as it is wherever a
+    // `Ref<T>` is used with a T that derives from it.
+    template <class Base = Component>
+    Base* LiveInline() const {
+        Base* component = component_;
+        return !owner_.expired() && component->lifeId_ == instanceId_ &&
+                       component->InstanceId() == instanceId_
+                   ? component
+                   : nullptr;
+    }
+    template <class Base = Component>
+    Base& ReachInline() const {
+        Base* component = component_;
+        if (owner_.expired() || component->lifeId_ != instanceId_) {
+            return ReachOrThrow();
+        }
+        return *component;
+    }
+
 private:
     std::weak_ptr<Component> owner_;
     Component* component_ = nullptr;
@@ -59,11 +79,11 @@ public:
     template <class U>
     requires(!std::same_as<U, T> && std::derived_from<U, T>) Ref(const Ref<U>& other) : RefBase(other) {}
 
-    T& operator*() const { return static_cast<T&>(ReachOrThrow()); }
+    T& operator*() const { return static_cast<T&>(ReachInline()); }
     T* operator->() const { return &**this; }
 
     /// The live component, or null. Not to be kept across a wait.
-    T* Get() const { return static_cast<T*>(Live()); }
+    T* Get() const { return static_cast<T*>(LiveInline()); }
 
     /// The same component if it is a U, else an empty reference.
     template <class U>
