@@ -16,6 +16,9 @@
 #include "core/log/log.h"
 #include "net/config/error_code.h"
 #include "net/framing/memory_stream.h"
+#include "net/framing/packet.h"
+#include "net/messages/message_packer.h"
+#include "net/messages/protobuf_helper.h"
 #include "net/transport/websocket/w_io.h"
 #include "net/transport/websocket/w_service.h"
 
@@ -276,6 +279,42 @@ void WChannel::Send(MemoryStream& stream) {
     }
     queued += bytes.size();
     AppendPacket(io->queue, bytes);
+    if (isConnected) {
+        StartSend();
+    }
+}
+
+void WChannel::SendMessage(std::uint16_t opcode, const IProtoMessage& message, IMessagePacker& packer) {
+    if (!io) {
+        throw InvalidOperationError("WChannel已经被Dispose, 不能发送消息");
+    }
+    // A packet that the general way would refuse or fail to build goes that way, which says why.
+    const std::size_t size =
+        packer.WritesOwnEncoding() ? Packet::MessageIndex + message.CalculateSize() : kMaxMessageSize + 1;
+    if (size > kMaxMessageSize || size > kMostStreamCapacity) {
+        AChannel::SendMessage(opcode, message, packer);
+        return;
+    }
+    if (overflowed || io->closing) {
+        return;  // Ending, or closed: nothing goes after the close frame.
+    }
+    if (Unsent() + size > service_->MaxUnsentBytes) {
+        Overflow(Unsent() + size);
+        return;
+    }
+    std::vector<std::uint8_t>& queue = io->queue;
+    const std::size_t start = queue.size();
+    const auto length = static_cast<std::uint32_t>(size);
+    queue.resize(start + sizeof length + size);
+    std::uint8_t* packet = queue.data() + start + sizeof length;
+    std::memcpy(queue.data() + start, &length, sizeof length);
+    packet[Packet::OpcodeIndex] = static_cast<std::uint8_t>(opcode);
+    packet[Packet::OpcodeIndex + 1] = static_cast<std::uint8_t>(opcode >> 8);
+    if (message.WriteToArray(packet + Packet::MessageIndex) != packet + size) {
+        queue.resize(start);
+        throw OutOfSpaceError("A message wrote a different number of bytes than it had measured.");
+    }
+    queued += size;
     if (isConnected) {
         StartSend();
     }

@@ -43,6 +43,9 @@ public:
     /// `ERR_SendBufferFull`, reported at the next poll, and what else is sent is dropped, as is what is sent
     /// after a close. Throws for a packet over `kMaxMessageSize`, which no receiver takes.
     void Send(MemoryStream& stream) override;
+    /// The same as `Send` of the packet that `AChannel` builds, but the packet is written straight into the
+    /// queue when the packer allows it.
+    void SendMessage(std::uint16_t opcode, const IProtoMessage& message, IMessagePacker& packer) override;
 
     /// Connects to a "ws://host:port/path" address, then starts. A failure is logged and reported as
     /// `ERR_WebsocketConnectError`, never before the caller has had the channel back.
