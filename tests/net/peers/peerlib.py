@@ -200,6 +200,15 @@ def client_frame(payload):
     return header + bytes(4) + payload
 
 
+def memory_bound(pid, bound):
+    """`bound` on a peer's memory, or none under the address sanitizer, which keeps what was freed and adds its
+    own to every block."""
+    with open(f"/proc/{pid}/maps", encoding="ascii", errors="replace") as maps:
+        if "libasan" in maps.read():
+            return float("inf")
+    return bound
+
+
 def resident_megabytes(pid):
     with open(f"/proc/{pid}/status") as status:
         for line in status:

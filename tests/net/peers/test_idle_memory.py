@@ -15,14 +15,6 @@ CONNECTIONS = 2000
 LIMIT_MB = 100
 
 
-def limit(pid):
-    """None under the address sanitizer, which keeps what was freed and adds its own to every block."""
-    with open(f"/proc/{pid}/maps", encoding="ascii", errors="replace") as maps:
-        if "libasan" in maps.read():
-            return float("inf")
-    return LIMIT_MB
-
-
 def settled_megabytes(pid):
     """The peer's resident size once it has taken in what was sent."""
     time.sleep(1.5)
@@ -44,7 +36,7 @@ def test_quiet_tcp_connections_hold_little():
             for connection in held:
                 connection.close()
         print(f"{CONNECTIONS} quiet TCP connections: {grown:.0f} MB")
-        assert grown < limit(peer.process.pid), f"grew {grown:.0f} MB"
+        assert grown < peerlib.memory_bound(peer.process.pid, LIMIT_MB), f"grew {grown:.0f} MB"
         assert peer.alive()
 
 
@@ -66,7 +58,7 @@ def test_quiet_websocket_connections_hold_little():
             for connection in held:
                 connection.close()
         print(f"{CONNECTIONS} quiet WebSocket connections: {grown:.0f} MB")
-        assert grown < limit(peer.process.pid), f"grew {grown:.0f} MB"
+        assert grown < peerlib.memory_bound(peer.process.pid, LIMIT_MB), f"grew {grown:.0f} MB"
         assert peer.alive()
 
 

@@ -31,14 +31,6 @@ def resident_bytes(process):
     raise AssertionError("no VmRSS in the peer's status")
 
 
-def memory_limit(process):
-    """The bound on the peer's memory; none under the address sanitizer, which keeps what was freed."""
-    with open(f"/proc/{process.pid}/maps", encoding="ascii", errors="replace") as maps:
-        if "libasan" in maps.read():
-            return float("inf")
-    return MEMORY_LIMIT_BYTES
-
-
 def ping_blob(count, first_id=1):
     return b"".join(peerlib.frame(peerlib.ping(first_id + i % 100000)) for i in range(count))
 
@@ -93,7 +85,8 @@ def test_a_flooding_peer_leaves_another_peers_ping_answered_within_a_second():
             for worker in workers:
                 worker.join(10)
         assert slowest < 1.0, f"a ping took {slowest:.2f} s"
-        assert largest < memory_limit(peer.process), f"the peer grew to {largest / 2**20:.0f} MB"
+        bound = peerlib.memory_bound(peer.process.pid, MEMORY_LIMIT_BYTES)
+        assert largest < bound, f"the peer grew to {largest / 2**20:.0f} MB"
         assert peer.alive()
 
 
@@ -118,7 +111,8 @@ def test_a_peer_that_never_reads_is_cut_off_and_the_others_go_on():
                     break
                 largest = max(largest, resident_bytes(peer.process))
         assert cut_off, f"still connected after {sent / 2**20:.0f} MB of pings that were never read"
-        assert largest < memory_limit(peer.process), f"the peer grew to {largest / 2**20:.0f} MB"
+        bound = peerlib.memory_bound(peer.process.pid, MEMORY_LIMIT_BYTES)
+        assert largest < bound, f"the peer grew to {largest / 2**20:.0f} MB"
         assert timed_ping(good, 5) < 1.0
         assert peer.alive()
 

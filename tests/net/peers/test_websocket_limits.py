@@ -19,14 +19,6 @@ from peerlib import EchoPeer
 MEMORY_LIMIT_MB = 150
 
 
-def memory_limit(pid):
-    """The bound on the peer's growth; none under the address sanitizer, which keeps what was freed."""
-    with open(f"/proc/{pid}/maps", encoding="ascii", errors="replace") as maps:
-        if "libasan" in maps.read():
-            return float("inf")
-    return MEMORY_LIMIT_MB
-
-
 def masked(opcode, payload, fin=True, length=None):
     """One client frame, masked with zeros; `length` overrides the length written in its header."""
     size = len(payload) if length is None else length
@@ -131,7 +123,7 @@ def test_pings_from_a_peer_that_never_reads_count_against_its_limit():
         grown = peerlib.resident_megabytes(peer.process.pid) - start
         assert cut or ended_soon(flooder), "the peer kept a connection that never read its pongs"
         flooder.close()
-        assert grown < memory_limit(peer.process.pid), f"grew {grown:.0f} MB"
+        assert grown < peerlib.memory_bound(peer.process.pid, MEMORY_LIMIT_MB), f"grew {grown:.0f} MB"
         time.sleep(0.3)
         assert good.failure is None and good.answers > 0, good.failure
         assert peer.alive()
@@ -316,7 +308,7 @@ def test_an_upgrade_that_brings_a_body_is_refused_unread():
                 refused += 1
             connection.close()
         assert refused == len(held), refused
-        assert grown < memory_limit(peer.process.pid), f"grew {grown:.0f} MB"
+        assert grown < peerlib.memory_bound(peer.process.pid, MEMORY_LIMIT_MB), f"grew {grown:.0f} MB"
     assert good.failure is None, good.failure
     assert good.worst < 1.0, f"the good client waited {good.worst:.2f} s"
 

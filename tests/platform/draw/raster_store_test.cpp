@@ -109,6 +109,20 @@ protected:
         return found.value_or(fs::path());
     }
 
+    /// A kept file changed by `damage` is not read: the picture is made anew, and what is kept in its place
+    /// is read by the run after.
+    void ExpectMadeAnewAfter(const std::function<void(const fs::path&)>& damage) {
+        RasterStore(folder.Path().string()).Load(sprite, kDensity);
+        damage(KeptFile());
+
+        const RasterStore later(folder.Path().string());
+        EXPECT_TRUE(later.Load(sprite, kDensity) == made);
+        EXPECT_EQ(later.Reused(), 0);
+        const RasterStore next(folder.Path().string());
+        EXPECT_TRUE(next.Load(sprite, kDensity) == made);
+        EXPECT_EQ(next.Reused(), 1);
+    }
+
     support::TempDir folder;
     engine::Sprite sprite{"Bundles/Art/test", kPicture};
     TrimmedRaster made = Trim(RasteriseSprite(sprite, kDensity));
@@ -161,16 +175,7 @@ TEST_F(RasterStoreTest, ADamagedFileIsMadeAnewAndNeverShown) {
     };
     for (const auto& [name, damage] : damages) {
         SCOPED_TRACE(name);
-        RasterStore(folder.Path().string()).Load(sprite, kDensity);
-        damage(KeptFile());
-
-        const RasterStore later(folder.Path().string());
-        EXPECT_TRUE(later.Load(sprite, kDensity) == made);
-        EXPECT_EQ(later.Reused(), 0);
-        // And what it made in its place is good again.
-        const RasterStore next(folder.Path().string());
-        EXPECT_TRUE(next.Load(sprite, kDensity) == made);
-        EXPECT_EQ(next.Reused(), 1);
+        ExpectMadeAnewAfter(damage);
     }
 }
 
@@ -194,15 +199,7 @@ TEST_F(RasterStoreTest, AWholeFileThatDoesNotFitItsPictureIsMadeAnew) {
     };
     for (const auto& [name, forge] : forgeries) {
         SCOPED_TRACE(name);
-        RasterStore(folder.Path().string()).Load(sprite, kDensity);
-        forge(KeptFile());
-
-        const RasterStore later(folder.Path().string());
-        EXPECT_TRUE(later.Load(sprite, kDensity) == made);
-        EXPECT_EQ(later.Reused(), 0);
-        const RasterStore next(folder.Path().string());
-        EXPECT_TRUE(next.Load(sprite, kDensity) == made);
-        EXPECT_EQ(next.Reused(), 1);
+        ExpectMadeAnewAfter(forge);
     }
 }
 
