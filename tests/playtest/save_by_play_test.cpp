@@ -18,6 +18,7 @@
 #include "data/packed_text.h"
 #include "data/save/save_keys.h"
 #include "data/save/save_store.h"
+#include "engine/base/quote.h"
 #include "playtest/autoplay/player.h"
 #include "playtest/driver.h"
 #include "playtest/monkey.h"
@@ -29,8 +30,6 @@ namespace {
 
 using namespace OrvModel;
 
-/// A damaged value is quoted this far; one can be very long.
-constexpr std::size_t kQuotedLength = 200;
 /// The passer-by, the card guess and the talk take turns about this often.
 constexpr double kSpecialEventSeconds = 300;
 /// Time enough for a start to reach its login view.
@@ -47,13 +46,6 @@ engine::Date NextDay(engine::Date date) {
     const year_month_day ymd{next};
     return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
             static_cast<int>(static_cast<unsigned>(ymd.day()))};
-}
-
-std::string Quoted(const std::string& text) {
-    if (text.size() <= kQuotedLength) {
-        return fmt::format("\"{}\"", text);
-    }
-    return fmt::format("\"{}…\" ({} bytes)", text.substr(0, kQuotedLength), text.size());
 }
 
 std::string SavedDate(engine::Date date) {
@@ -74,8 +66,8 @@ bool OpensAgain(Driver& game, std::optional<engine::Date> date, std::string_view
     game.Until("UILogin/inGameBtn", kStartSeconds);
     if (const auto& damage = SaveStore::FirstDamage()) {
         ADD_FAILURE() << "the start " << after << " refused " << damage->key << " = "
-                      << Quoted(game.Pref(damage->key)) << " (" << damage->reason << "); the coins were "
-                      << coins;
+                      << engine::Quote(game.Pref(damage->key)) << " (" << damage->reason
+                      << "); the coins were " << coins;
         game.TakeErrors();
         return false;
     }
